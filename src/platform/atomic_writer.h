@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringView>
+
+namespace platform {
+
+// Collects a text file's lines in Windows-1252, each ended by CR LF.
+class LineWriter {
+public:
+    void writeLine(QStringView line);
+    void writeLine(QByteArrayView encodedLine);
+    const QByteArray& bytes() const { return bytes_; }
+    void reserve(qsizetype size) { bytes_.reserve(size); }
+
+private:
+    QByteArray bytes_;
+};
+
+// Writes all bytes to an open device, checking every write and the final flush.
+// Throws InputOutputError when any of them fails.
+void writeAllBytes(QIODevice& device, const QByteArray& bytes);
+
+// Replaces the file at path with bytes, atomically: the new content goes to a temporary
+// file beside it, which replaces the old file only after every write, the flush and the
+// sync succeeded. On any failure the old file stays exactly as it was and
+// InputOutputError ("I/O-Fehler N") is thrown.
+void saveFileAtomically(const QString& path, const QByteArray& bytes);
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// Reads a text file's content line by line: a CR ends a line, an LF right after the CR
+// belongs to that line end, a lone LF is an ordinary character, and a Ctrl-Z ends the file.
+class LineReader {
+public:
+    explicit LineReader(QByteArray content);
+
+    // Reads the whole file; throws InputOutputError when it cannot be opened or read.
+    static LineReader fromFile(const QString& path);
+    // As fromFile, but nothing when the file cannot be opened.
+    static std::optional<LineReader> tryFromFile(const QString& path);
+
+    // True once every line has been read (or a Ctrl-Z was reached).
+    bool atEnd() const;
+    // The next line without its line end, decoded; an empty text at the end.
+    QString readLine();
+    // The same line as raw bytes, valid while the reader lives.
+    QByteArrayView readRawLine();
+
+private:
+    QByteArray content_;
+    qsizetype position_ = 0;
+    qsizetype end_ = 0;  // where the data stops: the first Ctrl-Z or the size
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/control.h"
+
+namespace platform {
+
+struct FileFilter {
+    QString description;  // "FragenDatei"
+    QString pattern;      // "*.txt"
+};
+
+struct FileDialogOptions {
+    QString title;
+    QString initialFolder;  // empty: the platform's default folder
+    QString fileName;       // proposed name
+    QString defaultExtension;
+    std::vector<FileFilter> filters;
+};
+
+// What the program asks of the system and of modal dialogs. One implementation shows real
+// Qt dialogs; the scripted one answers from a queue for scenarios and tests.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Modal information box with one OK button.
+    virtual void showMessage(const QString& text) = 0;
+    // Modal Yes/No box; true for Yes.
+    virtual bool confirm(const QString& text) = 0;
+    // The full name of the chosen file, or nothing when cancelled.
+    virtual std::optional<QString> openFileDialog(const FileDialogOptions& options) = 0;
+    virtual std::optional<QString> saveFileDialog(const FileDialogOptions& options) = 0;
+    virtual std::optional<Font> fontDialog(const Font& initial) = 0;
+
+    // Milliseconds since midnight, by the system's UTC clock.
+    virtual int millisecondsSinceMidnight() = 0;
+    // Today's date in the system's short date format.
+    virtual QString shortDate() = 0;
+
+    // Opens a file with its associated program, or an address in the browser.
+    virtual void shellOpen(const QString& target) = 0;
+    // Places the mouse pointer at a screen position.
+    virtual void setCursorPosition(int x, int y) = 0;
+    // The folder that plays the Windows folder (where "QZSELECT.INI" lives).
+    virtual QString windowsFolder() = 0;
+    // The command-line parameters after the program name.
+    virtual QStringList commandLine() = 0;
+
+    // The text of a multi-line field (or word-wrapped label) as lines on screen.
+    virtual QStringList displayedLines(const Control& control) = 0;
+};
+
+}  // namespace platform

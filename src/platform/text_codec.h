@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace platform {
+
+// Windows-1252, the encoding of every file the program reads or writes. The five bytes the
+// code page leaves undefined (0x81 0x8D 0x8F 0x90 0x9D) map to the C1 controls of the same
+// value, so every byte survives a read and a write unchanged.
+QString decodeWindows1252(QByteArrayView bytes);
+// Characters the code page cannot hold become "?".
+QByteArray encodeWindows1252(QStringView text);
+// Appends the encoding of text to out, without a temporary.
+void appendWindows1252(QByteArray& out, QStringView text);
+
+}  // namespace platform
