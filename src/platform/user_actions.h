@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/control.h"
+#include "platform/form.h"
+
+namespace platform {
+
+// What a user's action does to a control's data before its handler runs. Both renderings
+// call these inside Desktop::dispatch, so a click means the same in a scenario and on screen.
+
+// A left click: the press, then the click.
+void clickControl(Control& control);
+void pressControl(Control& control, const MouseEvent& event);
+void keyDownOnControl(Control& control, int virtualKey, bool shift);
+// The field's text becomes text (as typing would leave it), then its change handler runs.
+void typeIntoControl(Control& control, const QString& text);
+// Chooses entry index of a list; the text of a drop-down list follows.
+void selectInControl(Control& control, int index);
+// One arrow press of a spin control: the position moves by its increment within its range
+// (or wraps), the associated number field shows it, then the spin handler runs.
+void spinControl(Form& form, Control& control, bool up);
+
+}  // namespace platform
