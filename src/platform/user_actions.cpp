@@ -26,8 +26,9 @@ void selectInControl(Control& control, int index) {
     if (index < 0 || index >= control.items.size()) return;
     control.itemIndex = index;
     if (control.kind == ControlKind::ComboBox) control.text = control.items.at(index);
-    if (control.onChange) control.onChange();
+    // A list reports a choice as a click first, then as a change.
     if (control.onClick) control.onClick();
+    if (control.onChange) control.onChange();
 }
 
 void spinControl(Form& form, Control& control, bool up) {
