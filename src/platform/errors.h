@@ -28,6 +28,23 @@ public:
     using Error::Error;
 };
 
+// The run-time's error numbers for files.
+namespace io_error {
+inline constexpr int kFileNotFound = 2;
+inline constexpr int kPathNotFound = 3;
+inline constexpr int kTooManyOpenFiles = 4;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kReadFault = 100;
+inline constexpr int kWriteFault = 101;
+inline constexpr int kFileNotOpen = 103;
+inline constexpr int kDiskFull = 112;
+}  // namespace io_error
+
+// "I/O-Fehler 5"
+QString inputOutputErrorText(int code);
+// The run-time's number for a system errno; fallback for anything without a closer match.
+int inputOutputErrorCode(int errnoValue, int fallback);
+
 // A picture file that cannot be loaded.
 class PictureError : public Error {
 public:

@@ -1,0 +1,75 @@
+#include "forms/design_helpers.h"
+
+namespace forms::detail {
+
+using platform::Control;
+using platform::ControlKind;
+using platform::Font;
+using platform::Form;
+
+Control& addControl(Form& form, const QString& name, ControlKind kind, int left, int top, int width,
+                    int height) {
+    Control control;
+    control.name = name;
+    control.kind = kind;
+    control.left = left;
+    control.top = top;
+    control.width = width;
+    control.height = height;
+    switch (kind) {
+        case ControlKind::Edit:
+        case ControlKind::Memo:
+        case ControlKind::RichEdit:
+        case ControlKind::ComboBox:
+        case ControlKind::ListBox:
+            control.color = kWhite;
+            break;
+        default:
+            control.color = kButtonFace;
+            break;
+    }
+    return form.add(std::move(control));
+}
+
+Control& addMenu(Form& form, const QString& name, const QString& caption) {
+    Control& menu = addControl(form, name, ControlKind::Menu, 0, 0, 0, 0);
+    menu.caption = caption;
+    return menu;
+}
+
+Control& addMenuItem(Form& form, const QString& name, const QString& parent,
+                     const QString& caption) {
+    Control& item = addControl(form, name, ControlKind::MenuItem, 0, 0, 0, 0);
+    item.parent = parent;
+    item.caption = caption;
+    return item;
+}
+
+Control& addTimer(Form& form, const QString& name, int interval) {
+    Control& timer = addControl(form, name, ControlKind::Timer, 0, 0, 0, 0);
+    timer.interval = interval;
+    timer.enabled = false;
+    return timer;
+}
+
+Font fontInPixels(const QString& name, int pixelHeight, unsigned style, platform::Rgb color) {
+    Font font;
+    font.name = name;
+    font.pixelHeight = pixelHeight;
+    font.style = style;
+    font.color = color;
+    return font;
+}
+
+Font fontInPoints(const QString& name, int points, unsigned style, platform::Rgb color) {
+    Font font = fontInPixels(name, 0, style, color);
+    font.setPointSize(points);
+    return font;
+}
+
+void makeInvisibleShape(Control& shape) {
+    shape.penVisible = false;
+    shape.brushVisible = false;
+}
+
+}  // namespace forms::detail

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/form.h"
+
+// Small builders for the two window designs, so each design reads like a form file.
+namespace forms::detail {
+
+inline constexpr platform::Rgb kBlack = 0x000000;
+inline constexpr platform::Rgb kWhite = 0xFFFFFF;
+inline constexpr platform::Rgb kButtonFace = 0xF0F0F0;
+inline constexpr platform::Rgb kYellow = 0xFFFF00;
+inline constexpr platform::Rgb kRed = 0xFF0000;
+inline constexpr platform::Rgb kDeepBlue = 0x0B1E5B;
+
+// Adds a control of that kind at its place and returns it for the remaining properties.
+platform::Control& addControl(platform::Form& form, const QString& name, platform::ControlKind kind,
+                              int left, int top, int width, int height);
+
+platform::Control& addMenu(platform::Form& form, const QString& name, const QString& caption);
+platform::Control& addMenuItem(platform::Form& form, const QString& name, const QString& parent,
+                               const QString& caption);
+// Timers start stopped: the game starts them when it needs them.
+platform::Control& addTimer(platform::Form& form, const QString& name, int interval);
+
+platform::Font fontInPixels(const QString& name, int pixelHeight, unsigned style = 0,
+                            platform::Rgb color = kBlack);
+platform::Font fontInPoints(const QString& name, int points, unsigned style = 0,
+                            platform::Rgb color = kBlack);
+
+// A click field or hidden press field: drawn with neither pen nor fill.
+void makeInvisibleShape(platform::Control& shape);
+
+}  // namespace forms::detail

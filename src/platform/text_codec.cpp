@@ -1,0 +1,102 @@
+#include "platform/text_codec.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Bytes 0x80 to 0x9F; the rest of the code page is Latin-1. The undefined bytes keep their
+// own value so that they come back unchanged.
+constexpr std::array<char16_t, 32> kHighControlRange = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+constexpr std::array<char16_t, 256> makeDecodeTable() {
+    std::array<char16_t, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) table[byte] = static_cast<char16_t>(byte);
+    for (int i = 0; i < 32; ++i) table[0x80 + i] = kHighControlRange[i];
+    return table;
+}
+
+constexpr std::array<char16_t, 256> kDecodeTable = makeDecodeTable();
+
+constexpr char kReplacement = '?';
+
+char encodeOne(char16_t unit) {
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return static_cast<char>(unit);
+    for (int i = 0; i < 32; ++i) {
+        if (kHighControlRange[i] == unit) return static_cast<char>(0x80 + i);
+    }
+    return kReplacement;
+}
+
+bool isHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// True when one of the eight bytes lies in 0x80..0x9F (top three bits 100).
+bool hasHighControlByte(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const std::uint64_t differs = (word & 0xE0E0E0E0E0E0E0E0ULL) ^ kHighBits;
+    return ((differs - kOnes) & ~differs & kHighBits) != 0;
+}
+
+}  // namespace
+
+QString decodeWindows1252(QByteArrayView bytes) {
+    // Latin-1 widening is vectorised by Qt; only words holding a byte 0x80..0x9F need the
+    // table after it.
+    if (bytes.isEmpty()) return {};
+    QString text = QString::fromLatin1(bytes.data(), bytes.size());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in + i, sizeof word);
+        if (!hasHighControlByte(word)) continue;
+        for (qsizetype j = i; j < i + 8; ++j) out[j] = kDecodeTable[in[j]];
+    }
+    for (; i < size; ++i) out[i] = kDecodeTable[in[i]];
+    return text;
+}
+
+void appendWindows1252(QByteArray& out, QStringView text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* write = out.data() + start;
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = units[i];
+        if (unit < 0x80) {
+            *write++ = static_cast<char>(unit);
+        } else if (isHighSurrogate(unit) && i + 1 < size && isLowSurrogate(units[i + 1])) {
+            // One character outside the code page, one "?".
+            *write++ = kReplacement;
+            ++i;
+        } else {
+            *write++ = encodeOne(unit);
+        }
+    }
+    out.resize(write - out.data());
+}
+
+QByteArray encodeWindows1252(QStringView text) {
+    QByteArray bytes;
+    appendWindows1252(bytes, text);
+    return bytes;
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The settings of the game window, set from the command line at every start-up sequence.
+struct Settings {
+    bool bestListEnabled = false;
+    int gamesPerPlayer = 0;
+    QString bestListFile;
+    bool questionFileGiven = false;
+    bool languageSelected = false;
+    QString languageCode;  // kept across start-up sequences
+    bool nextQuestionJoker = true;
+    bool shortDisplay = false;
+    int shortDisplayTime = 0;  // kept across start-up sequences
+    bool keepUsedQuestions = false;
+    bool showRemainingCount = false;
+    bool answersOnRequest = false;
+    QString celebrationFile;  // kept across start-up sequences
+    bool silentNextChange = true;
+};
+
+// One command-line parameter split into its switch letter (upper case) and value; nothing
+// when the parameter holds no switch. The first character is dropped, whatever it is.
+struct Switch {
+    QChar letter;
+    QString value;
+};
+std::optional<Switch> parseSwitch(const QString& parameter);

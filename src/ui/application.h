@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/desktop.h"
+#include "shell/program.h"
+#include "ui/qzr.h"
+#include "ui/qzredit.h"
+
+// The whole program on some set of services: the state, both windows and the desktop that
+// carries their events. The real program and the scenario runner both start this.
+class Application {
+public:
+    explicit Application(platform::Services& services);
+
+    // Program start: the game window is shown and activated.
+    void start() { desktop.start(); }
+
+    // Values the scenarios check, by name; nothing when there is no such value.
+    std::optional<QString> variable(const QString& name) const;
+    std::optional<QString> storeField(int position, const QString& field) const;
+
+    Program program;
+    TForm1 form1;
+    TForm2 form2;
+    platform::Desktop desktop;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/form.h"
+#include "shell/program.h"
+
+class TForm1;
+
+// The question designer window.
+class TForm2 {
+public:
+    explicit TForm2(Program& program);
+    TForm2(const TForm2&) = delete;
+    TForm2& operator=(const TForm2&) = delete;
+
+    void setGameWindow(TForm1& game) { game_ = &game; }
+
+    platform::Form form{QStringLiteral("Form2")};
+
+    void FormCreate();
+
+private:
+    Program& program_;
+    TForm1* game_ = nullptr;
+};
