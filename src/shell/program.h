@@ -1,7 +1,11 @@
 #pragma once
 
+#include "game/game_state.h"
+#include "game/settings.h"
+#include "game/texts.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "questions/question_data.h"
 
 // Everything the program keeps for the whole run, owned in one place and reached by both
 // windows: the question data, the game state, the settings, the texts and the best list.
@@ -12,4 +16,8 @@ struct Program {
 
     platform::Services& services;
     platform::RandomSource random;
+    QuestionData questions;
+    GameState game;
+    Settings settings;
+    Texts texts;
 };

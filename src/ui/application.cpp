@@ -1,5 +1,7 @@
 #include "ui/application.h"
 
+#include "questions/question_hooks.h"
+
 Application::Application(platform::Services& services)
     : program(services), form1(program), form2(program), desktop(services) {
     form1.setDesigner(form2);
@@ -8,10 +10,10 @@ Application::Application(platform::Services& services)
     desktop.addForm(form2.form);
 }
 
-std::optional<QString> Application::variable(const QString& /*name*/) const {
-    return std::nullopt;
+std::optional<QString> Application::variable(const QString& name) const {
+    return questionVariable(program.questions, name);
 }
 
-std::optional<QString> Application::storeField(int /*position*/, const QString& /*field*/) const {
-    return std::nullopt;
+std::optional<QString> Application::storeField(int position, const QString& field) const {
+    return storeFieldText(program.questions, position, field);
 }

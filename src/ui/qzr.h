@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/form.h"
+#include "questions/question_load_view.h"
 #include "shell/program.h"
 
 class TForm2;
 
-// The game window: its controls and the handlers of their events.
-class TForm1 {
+// The game window: its controls and the handlers of their events. The handlers are spread
+// over files by subsystem: qzr.cpp (start-up and loading), qzr_game.cpp (the game),
+// qzr_shell.cpp (menus, best list, language).
+class TForm1 : private QuestionLoadView {
 public:
     explicit TForm1(Program& program);
     TForm1(const TForm1&) = delete;
@@ -16,14 +19,67 @@ public:
 
     platform::Form form{QStringLiteral("Form1")};
 
+    // --- start-up and loading (qzr.cpp) ---
     // The start-up sequence; also run by "Fragendatei öffnen" and [Noch einmal].
     void FormActivate();
+    void FragenEinlesen(const QString& fileName);
     void FormCloseButton();
 
+    // --- the game (qzr_game.cpp) ---
+    void Button_FrageClick();
+    void Click_AMouseDown(const platform::MouseEvent& event);
+    void Click_BMouseDown(const platform::MouseEvent& event);
+    void Click_CMouseDown(const platform::MouseEvent& event);
+    void Click_DMouseDown(const platform::MouseEvent& event);
+    void Button_RichtigClick();
+    void Button_aufhoerenClick();
+    void Button_nochmalClick();
+    void Button_EndeClick();
+    void Timer1Timer();
+    void Timer2Timer();
+    void KurzAnzeigeTimer();
+    void AntwortenanzeigerClick();
+    void Shape1MouseDown(const platform::MouseEvent& event);
+    void Click_Jo_50MouseDown(const platform::MouseEvent& event);
+    void Click_Jo_TelMouseDown(const platform::MouseEvent& event);
+    void Click_Jo_PubMouseDown(const platform::MouseEvent& event);
+    // Called by the start-up sequence before a question file is loaded.
+    void ResetForStart();
+    void ReportQuestionError(std::int32_t number);
+    void HideGameButtons();
+
+    // --- menus, best list, language (qzr_shell.cpp) ---
+    void readCommandLine();
+    void Fragendateiauswaehlen1Click();
+    void Fragendateibearbeiten1Click();
+    void Schriftart1Click();
+    void Beende1Click();
+    void Hilfe1Click();
+    void HilfeMemo1Click();
+    void anzeigen1Click();
+    void speichern1Click();
+    void laden1Click();
+    void GewinnerlisteClick();
+    void NamenEingabeKeyDown(int key, bool shift);
+
 private:
-    void bindHandlers();
+    void bindStartupHandlers();
+    void bindGameHandlers();   // qzr_game.cpp
+    void bindShellHandlers();  // qzr_shell.cpp
     void chooseAndLoadQuestionFile();
     QString startFolderFromSettingsFile() const;
+
+    // What loading a question file shows in this window.
+    void setStandardCaption() override;
+    void appendTopicToCaption(const QString& topic) override;
+    void showAuthor(const QString& author) override;
+    void reportMissingFile(const QString& fileName) override;
+    void reportQuestionError(std::int32_t number) override;
+    void finishLoad(std::int32_t remainingCount) override;
+
+    // --- game section: private members of qzr_game.cpp go here ---
+
+    // --- shell section: private members of qzr_shell.cpp go here ---
 
     Program& program_;
     TForm2* designer_ = nullptr;

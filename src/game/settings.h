@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 // The settings of the game window, set from the command line at every start-up sequence.
 struct Settings {
@@ -20,11 +19,3 @@ struct Settings {
     QString celebrationFile;  // kept across start-up sequences
     bool silentNextChange = true;
 };
-
-// One command-line parameter split into its switch letter (upper case) and value; nothing
-// when the parameter holds no switch. The first character is dropped, whatever it is.
-struct Switch {
-    QChar letter;
-    QString value;
-};
-std::optional<Switch> parseSwitch(const QString& parameter);

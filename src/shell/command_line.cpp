@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "shell/command_line.h"
 
 namespace {
 constexpr qsizetype kMaximumValueLength = 200;

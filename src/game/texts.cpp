@@ -1,0 +1,15 @@
+#include "game/texts.h"
+
+void Texts::assignDefaults() {
+    namePrompt = QStringLiteral("Gib hier deinen Namen ein!");
+    quitQuestion = QStringLiteral("Willst du das Programm wirklich beenden?");
+    totalPrefix = QStringLiteral(" Gesamtgewinn:  ");
+    noQuestionsLine1 = QStringLiteral("Keine passenden Fragen mehr.");
+    noQuestionsLine2 = QStringLiteral("Bitte das Programm beenden und neu starten!");
+    questionErrorPrefix = QStringLiteral("Fehler in Frage ");
+    remainingSuffix = QStringLiteral(" Fragen");
+    designerLeaveLine1 = QStringLiteral("Wollen Sie den Fragendesigner wirklich beenden?");
+    designerLeaveLine2 = QStringLiteral("(Haben Sie Ihre Änderungen auch gesichert ?)");
+    exportSpreadsheet = QStringLiteral("Export nach Excel");
+    exportVersion5 = QStringLiteral("Export nach v 5");
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+
+#include "questions/question.h"
+
+// Limits of the values taken from key lines, in characters (one byte each).
+inline constexpr qsizetype kQuestionLineValueLength = 200;
+inline constexpr qsizetype kAmountValueLength = 20;
+inline constexpr qsizetype kHeaderValueLength = 200;
+inline constexpr qsizetype kCountValueLength = 100;
+inline constexpr qsizetype kAnswerLength = 254;
+inline constexpr qsizetype kImportedAnswerLength = 200;
+
+// At most limit characters after the first "="; the whole line's start when it has none.
+QByteArrayView valueAfterEquals(QByteArrayView line, qsizetype limit);
+
+// Reads trimmed text as an integer of the file format; throws platform::ConversionError
+// with the text.
+std::int32_t readInteger(QByteArrayView text);
+
+// The value of a question line: the first 200 characters, trimmed, then cut to 120.
+QString questionLineValue(QByteArrayView line);
+// Min and Max: read from the first 20 characters only when the line holds a "0" digit
+// anywhere (every ladder amount does), otherwise the fallback.
+std::int32_t amountValue(QByteArrayView line, std::int32_t fallback);
+// An answer: the first limit characters, trimmed.
+QString answerValue(QByteArrayView line, qsizetype limit);
+
+// Classifies a section line and stores its value into the field it names; lines without a
+// known key change nothing.
+void storeKeyLine(Frage& question, QByteArrayView line, qsizetype answerLimit);

@@ -1,0 +1,120 @@
+#include "questions/question_file_reader.h"
+
+#include <QVarLengthArray>
+
+#include "platform/errors.h"
+#include "platform/text_codec.h"
+#include "questions/key_values.h"
+#include "questions/question_text.h"
+#include "questions/section_reading.h"
+
+namespace {
+
+using platform::LineReader;
+
+void takeAuthorLine(QuestionData& data, QByteArrayView line, QuestionLoadView& view) {
+    if (!beginsNearStart(line, "Autor")) return;
+    data.author =
+        platform::decodeWindows1252(trimmedBytes(valueAfterEquals(line, kHeaderValueLength)));
+    view.showAuthor(data.author);
+}
+
+// Returns the last header line read, trimmed.
+QByteArrayView readHeader(QuestionData& data, LineReader& reader, QuestionLoadView& view) {
+    QByteArrayView line;
+    do {
+        line = trimmedBytes(reader.readRawLine());
+        if (beginsNearStart(line, "Thema")) {
+            // The line is trimmed, the value is not: a blank after "=" stays in the topic.
+            data.topic = platform::decodeWindows1252(valueAfterEquals(line, kHeaderValueLength));
+            view.appendTopicToCaption(data.topic);
+        } else {
+            view.setStandardCaption();
+        }
+        takeAuthorLine(data, line, view);
+    } while (!line.startsWith("Fragen") && !reader.atEnd());
+    return line;
+}
+
+// The line without its first "[" and first "]", trimmed, as an integer.
+std::int32_t sectionNumber(QByteArrayView line) {
+    const qsizetype open = line.indexOf('[');
+    const qsizetype close = line.indexOf(']');
+    QVarLengthArray<char, 64> rest;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (i != open && i != close) rest.append(line[i]);
+    }
+    return readInteger(trimmedBytes(QByteArrayView(rest.data(), rest.size())));
+}
+
+bool hasValidMarker(const QString& answer) {
+    return !answer.isEmpty() && (answer.front() == u'0' || answer.front() == u'1');
+}
+
+// The question loop; false when a question error stopped the load.
+bool readSections(QuestionData& data, LineReader& reader, QuestionLoadView& view) {
+    Frage& question = data.workQuestion;
+    for (;;) {
+        QByteArrayView line;
+        do {
+            line = trimmedBytes(reader.readRawLine());
+            takeAuthorLine(data, line, view);
+        } while (!line.startsWith('[') && !reader.atEnd());
+        if (!line.contains('[')) {
+            view.reportQuestionError(question.Nr);
+            return false;
+        }
+        const std::int32_t number = sectionNumber(line);
+        if (!QuestionTable::contains(number)) {
+            view.reportQuestionError(number);
+            return false;
+        }
+        question = data.blankQuestion;
+        readSectionKeyLines(reader, question, kAnswerLength);
+        question.Used = false;
+        question.Nr = number;
+        for (QString& answer : question.Antwort) {
+            if (!hasValidMarker(answer)) {
+                view.reportQuestionError(number);
+                return false;
+            }
+            answer = TabsToLineBreaks(std::move(answer));
+        }
+        if (question.Min == kDisabledMin) question.Used = true;
+        data.questionStore.at(number) = question;
+        if (number >= data.questionCount || reader.atEnd()) return true;
+    }
+}
+
+}  // namespace
+
+QString questionCountErrorText(std::int32_t count) {
+    return QStringLiteral("Die Fragendatei nennt %1 Fragen; erlaubt sind 0 bis %2.")
+        .arg(count)
+        .arg(QuestionTable::kSize);
+}
+
+void readQuestions(QuestionData& data, LineReader& reader, QuestionLoadView& view) {
+    QByteArrayView line = findHeaderLine(reader);
+    if (beginsNearStart(line, "[Thema]")) line = readHeader(data, reader, view);
+    if (line.startsWith("Fragen")) {
+        const std::int32_t count =
+            readInteger(trimmedBytes(valueAfterEquals(line, kCountValueLength)));
+        if (count < 0 || count > QuestionTable::kSize) {
+            throw platform::Error(questionCountErrorText(count));
+        }
+        data.questionCount = count;
+        if (!readSections(data, reader, view)) return;
+    }
+    data.remainingCount = countRemainingQuestions(data);
+    view.finishLoad(data.remainingCount);
+}
+
+void readQuestionFile(QuestionData& data, const QString& fileName, QuestionLoadView& view) {
+    std::optional<LineReader> reader = LineReader::tryFromFile(fileName);
+    if (!reader) {
+        view.reportMissingFile(fileName);
+        return;
+    }
+    readQuestions(data, *reader, view);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "questions/question_data.h"
+
+// The question file of topic, author and positions 1 to questionCount, in Windows-1252 with
+// CR LF line ends. Each answer's CR LF become TABs for writing and every TAB becomes CR LF
+// afterwards, so an answer that held a TAB holds a line break once written.
+QByteArray writeQuestions(QuestionData& data);
+
+// Writes the file atomically: when anything fails the old file stays exactly as it was and
+// platform::InputOutputError ("I/O-Fehler N") is thrown.
+void saveQuestionFile(QuestionData& data, const QString& fileName);

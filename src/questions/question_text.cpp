@@ -1,0 +1,43 @@
+#include "questions/question_text.h"
+
+namespace {
+
+constexpr char16_t kLastTrimmedCode = 32;
+
+}  // namespace
+
+QStringView trimmedText(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= kLastTrimmedCode) ++begin;
+    while (end > begin && text[end - 1].unicode() <= kLastTrimmedCode) --end;
+    return text.sliced(begin, end - begin);
+}
+
+QByteArrayView trimmedBytes(QByteArrayView bytes) {
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    auto trimmedAway = [&](qsizetype i) {
+        return static_cast<unsigned char>(bytes[i]) <= kLastTrimmedCode;
+    };
+    while (begin < end && trimmedAway(begin)) ++begin;
+    while (end > begin && trimmedAway(end - 1)) --end;
+    return bytes.sliced(begin, end - begin);
+}
+
+QString TabsToLineBreaks(QString text) {
+    if (text.contains(u'\t')) text.replace(u'\t', QStringLiteral("\r\n"));
+    return text;
+}
+
+// Replacing one CR LF at a time from the left gives the same as one pass: a TAB never
+// forms a new CR LF with its neighbours.
+QString LineBreaksToTabs(QString text) {
+    if (text.contains(u"\r\n")) text.replace(QStringLiteral("\r\n"), QStringLiteral("\t"));
+    return text;
+}
+
+QString LineBreaksToSpaces(QString text) {
+    if (text.contains(u"\r\n")) text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return text;
+}

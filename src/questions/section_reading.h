@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include "platform/line_reader.h"
+#include "questions/question.h"
+
+inline constexpr int kSectionKeyLines = 9;
+
+// "[Thema]" counts as the header when it begins at one of the line's first five characters;
+// so does "Thema", "Autor" on a header line.
+bool beginsNearStart(QByteArrayView line, QByteArrayView word);
+
+// Reads lines until one contains "[Thema]" or the file ends; returns the last line read.
+QByteArrayView findHeaderLine(platform::LineReader& reader);
+
+// Reads exactly nine lines, whatever they hold, into question's fields.
+void readSectionKeyLines(platform::LineReader& reader, Frage& question, qsizetype answerLimit);
