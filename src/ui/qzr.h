@@ -61,6 +61,12 @@ public:
     void laden1Click();
     void GewinnerlisteClick();
     void NamenEingabeKeyDown(int key, bool shift);
+    // The font reset of the start-up sequence.
+    void ResetFonts();
+    // [Frage] lets the best list refresh itself from its file.
+    void refreshBestList();
+    // The confirmed name entry: load the list, insert the player's total, save, load again.
+    void enterIntoBestList(const QString& name, std::int32_t totalWinnings);
 
 private:
     void bindStartupHandlers();

@@ -4,6 +4,12 @@
 
 void TForm1::bindShellHandlers() {}
 
+void TForm1::ResetFonts() {}
+
+void TForm1::refreshBestList() {}
+
+void TForm1::enterIntoBestList(const QString& /*name*/, std::int32_t /*totalWinnings*/) {}
+
 void TForm1::readCommandLine() {
     Settings& settings = program_.settings;
     settings.questionFileGiven = false;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+
+#include "platform/desktop.h"
+#include "platform/form.h"
+#include "ui/qt/widget_sync.h"
+
+class QWidget;
+class QMouseEvent;
+class QKeyEvent;
+
+namespace ui::qt {
+
+// The widget of one drawn control: made from the control's kind, it hands the user's
+// actions to the control's handlers through the desktop and shows the control's data.
+class ControlView : public QObject {
+public:
+    ControlView(platform::Desktop& desktop, platform::Form& form, platform::Control& control,
+                QWidget* parent);
+
+    QWidget* widget() const { return widget_; }
+    void sync();
+
+    // Graphic controls have no window of their own and lie below all windowed ones.
+    static bool isGraphic(platform::ControlKind kind);
+    static bool isDrawn(platform::ControlKind kind);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* createWidget(QWidget* parent);
+    void connectSignals();
+    void onPress(QObject* watched, const QMouseEvent& event);
+    void onRelease(QObject* watched, const QMouseEvent& event);
+    void onKey(const QKeyEvent& event);
+    void dispatch(const std::function<void()>& handler);
+
+    platform::Desktop& desktop_;
+    platform::Form& form_;
+    platform::Control& control_;
+    QWidget* widget_;
+    PushedProperties pushed_;
+    bool pushing_ = false;  // the widget's change signals come from us, not the user
+    bool pressed_ = false;
+};
+
+}  // namespace ui::qt

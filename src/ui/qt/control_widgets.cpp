@@ -1,0 +1,115 @@
+#include "ui/qt/control_widgets.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QToolButton>
+#include <algorithm>
+
+#include "ui/qt/qt_conversions.h"
+
+namespace ui::qt {
+
+namespace {
+
+// Pictures are loaded once per path: the same few files are shown and hidden all game long.
+QPixmap cachedPixmap(const QString& path) {
+    static QHash<QString, QPixmap> cache;
+    auto found = cache.constFind(path);
+    if (found != cache.constEnd()) return *found;
+    QPixmap pixmap(path);
+    cache.insert(path, pixmap);
+    return pixmap;
+}
+
+}  // namespace
+
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {}
+
+void ShapeWidget::setFigure(const platform::Control& control) {
+    const Figure figure{control.shape,    control.penColor,   control.penWidth,
+                        control.penMode,  control.penVisible, control.brushColor,
+                        control.brushVisible};
+    if (figure == figure_) return;
+    figure_ = figure;
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    const bool pen = figure_.penVisible && figure_.penWidth > 0;
+    if (!pen && !figure_.brushVisible) return;
+
+    QPainter painter(this);
+    QRect bounds = rect();
+    if (pen) {
+        platform::Rgb color = figure_.penColor;
+        if (figure_.penMode == platform::PenMode::NotCopy) color = 0xFFFFFF ^ color;
+        QPen qpen(toQColor(color));
+        qpen.setWidth(figure_.penWidth);
+        qpen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(qpen);
+        // The pen's centre line runs half a pen inside, so the whole stroke stays in bounds.
+        const int w = figure_.penWidth;
+        bounds = QRect(w / 2, w / 2, width() - w, height() - w);
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+    painter.setBrush(figure_.brushVisible ? QBrush(toQColor(figure_.brushColor)) : QBrush());
+    switch (figure_.shape) {
+        case platform::ShapeKind::Rectangle:
+            painter.drawRect(bounds);
+            break;
+        case platform::ShapeKind::Ellipse:
+            painter.drawEllipse(bounds);
+            break;
+        case platform::ShapeKind::RoundRect: {
+            const qreal radius = std::min(bounds.width(), bounds.height()) / 8.0;
+            painter.drawRoundedRect(bounds, radius, radius);
+            break;
+        }
+    }
+}
+
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
+
+void PictureWidget::setPicture(const QString& path, bool stretch) {
+    if (path == path_ && stretch == stretch_) return;
+    if (path != path_) pixmap_ = path.isEmpty() ? QPixmap() : cachedPixmap(path);
+    path_ = path;
+    stretch_ = stretch;
+    update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    if (pixmap_.isNull()) return;
+    QPainter painter(this);
+    if (stretch_) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), pixmap_);
+    } else {
+        painter.drawPixmap(0, 0, pixmap_);
+    }
+}
+
+SpinWidget::SpinWidget(QWidget* parent)
+    : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+    const auto setUp = [this](QToolButton* button, Qt::ArrowType arrow, bool up) {
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [this, up] {
+            if (onStep) onStep(up);
+        });
+    };
+    setUp(up_, Qt::UpArrow, true);
+    setUp(down_, Qt::DownArrow, false);
+    up_->setObjectName(QStringLiteral("up"));
+    down_->setObjectName(QStringLiteral("down"));
+}
+
+void SpinWidget::resizeEvent(QResizeEvent*) {
+    const int upHeight = height() / 2;
+    up_->setGeometry(0, 0, width(), upHeight);
+    down_->setGeometry(0, upHeight, width(), height() - upHeight);
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "ui/qt/control_view.h"
+#include "ui/qt/menu_view.h"
+#include "ui/qt/timer_view.h"
+
+namespace ui::qt {
+
+// The top-level window of one form: its menu bar, a client area of exactly the form's size
+// with one widget per drawn control, and the form's timers. The data decides whether the
+// window shows; the frame's close button only asks.
+class FormWindow : public QMainWindow {
+public:
+    FormWindow(platform::Desktop& desktop, platform::Form& form);
+    ~FormWindow() override;
+
+    platform::Form& form() const { return form_; }
+    QWidget* clientArea() const { return centralWidget(); }
+    const TimerView* timerView(const QString& controlName) const;
+
+    // Pushes the form's and its controls' properties; showing or hiding is left to syncShown.
+    void syncContents();
+    void syncShown();
+    void stopTimers();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void addMissingViews();
+    void showCentredFirstTime();
+
+    platform::Desktop& desktop_;
+    platform::Form& form_;
+    std::unique_ptr<MenuView> menu_;
+    std::vector<std::unique_ptr<ControlView>> views_;
+    std::vector<std::unique_ptr<TimerView>> timers_;
+    std::size_t controlsSeen_ = 0;
+    QWidget* firstWindowed_ = nullptr;
+    std::optional<platform::Rgb> color_;
+    bool shownBefore_ = false;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,93 @@
+#include "ui/qt/menu_view.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/user_actions.h"
+
+namespace ui::qt {
+
+using platform::ControlKind;
+
+namespace {
+
+bool isSeparator(const platform::Control& control) {
+    return control.caption == QLatin1String("-");
+}
+
+}  // namespace
+
+MenuView::MenuView(platform::Desktop& desktop, platform::Form& form, QMenuBar& menuBar)
+    : desktop_(desktop), form_(form) {
+    for (platform::Control& control : form.controls()) {
+        if (control.kind != ControlKind::Menu) continue;
+        if (hasItems(control.name)) {
+            QMenu* menu = menuBar.addMenu(control.caption);
+            connectEntry(control, menu->menuAction(), menu);
+            addItems(*menu, control.name);
+        } else {
+            connectEntry(control, menuBar.addAction(control.caption), nullptr);
+        }
+    }
+}
+
+bool MenuView::hasItems(const QString& name) const {
+    for (const platform::Control& control : form_.controls()) {
+        if (control.kind == ControlKind::MenuItem && control.parent == name) return true;
+    }
+    return false;
+}
+
+void MenuView::addItems(QMenu& menu, const QString& parentName) {
+    for (platform::Control& control : form_.controls()) {
+        if (control.kind != ControlKind::MenuItem || control.parent != parentName) continue;
+        if (isSeparator(control)) {
+            entries_.push_back({&control, menu.addSeparator()});
+        } else if (hasItems(control.name)) {
+            QMenu* subMenu = menu.addMenu(control.caption);
+            connectEntry(control, subMenu->menuAction(), subMenu);
+            addItems(*subMenu, control.name);
+        } else {
+            connectEntry(control, menu.addAction(control.caption), nullptr);
+        }
+    }
+}
+
+void MenuView::connectEntry(platform::Control& control, QAction* action, QMenu* subMenu) {
+    action->setObjectName(control.name);
+    entries_.push_back({&control, action});
+    platform::Desktop& desktop = desktop_;
+    if (subMenu) {
+        // A menu that drops down reports its click as it opens.
+        QObject::connect(subMenu, &QMenu::aboutToShow, action, [&desktop, &control] {
+            if (!control.onClick) return;
+            const std::function<void()> click = control.onClick;
+            desktop.dispatch(click);
+        });
+    } else {
+        QObject::connect(action, &QAction::triggered, action, [&desktop, &control] {
+            desktop.dispatch([&control] { platform::clickControl(control); });
+        });
+    }
+}
+
+void MenuView::sync() {
+    for (const Entry& entry : entries_) {
+        const platform::Control& control = *entry.control;
+        QAction& action = *entry.action;
+        if (!action.isSeparator() && action.text() != control.caption) {
+            action.setText(control.caption);
+        }
+        if (action.isVisible() != control.visible) action.setVisible(control.visible);
+        if (action.isEnabled() != control.enabled) action.setEnabled(control.enabled);
+        if (action.isChecked() != control.checked) {
+            // Checkable only while checked, so a trigger cannot tick what the data does not.
+            if (control.checked) action.setCheckable(true);
+            action.setChecked(control.checked);
+            if (!control.checked) action.setCheckable(false);
+        }
+    }
+}
+
+}  // namespace ui::qt

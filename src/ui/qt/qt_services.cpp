@@ -1,0 +1,125 @@
+#include "ui/qt/qt_services.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDate>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "ui/qt/displayed_lines.h"
+#include "ui/qt/qt_conversions.h"
+
+namespace ui::qt {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Kwislaro");
+
+QStringList nameFilters(const std::vector<platform::FileFilter>& filters) {
+    QStringList result;
+    for (const platform::FileFilter& filter : filters) {
+        // "*.*" means every file, also those without a dot in their name.
+        QString pattern = filter.pattern;
+        pattern.replace(QLatin1String("*.*"), QLatin1String("*"));
+        result.append(filter.description + QLatin1String(" (") + pattern + QLatin1Char(')'));
+    }
+    return result;
+}
+
+std::optional<QString> runFileDialog(QWidget* parent, const platform::FileDialogOptions& options,
+                                     QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, options.title, options.initialFolder);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    // Saving over a file is what the user asked for; the program never asks again.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!options.filters.empty()) dialog.setNameFilters(nameFilters(options.filters));
+    QString suffix = options.defaultExtension;
+    if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (!options.fileName.isEmpty()) dialog.selectFile(options.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}
+
+bool isAddress(const QString& target) {
+    return target.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           target.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
+           target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QWidget* QtServices::prepareModal() {
+    if (beforeModal) beforeModal();
+    return QApplication::activeWindow();
+}
+
+void QtServices::showMessage(const QString& text) {
+    QWidget* parent = prepareModal();
+    QMessageBox::information(parent, kTitle, text, QMessageBox::Ok);
+}
+
+bool QtServices::confirm(const QString& text) {
+    QWidget* parent = prepareModal();
+    return QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+std::optional<QString> QtServices::openFileDialog(const platform::FileDialogOptions& options) {
+    return runFileDialog(prepareModal(), options, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtServices::saveFileDialog(const platform::FileDialogOptions& options) {
+    return runFileDialog(prepareModal(), options, QFileDialog::AcceptSave);
+}
+
+std::optional<platform::Font> QtServices::fontDialog(const platform::Font& initial) {
+    QWidget* parent = prepareModal();
+    bool accepted = false;
+    const QFont chosen = QFontDialog::getFont(&accepted, toQFont(initial), parent);
+    if (!accepted) return std::nullopt;
+    return fromQFont(chosen, initial.color);
+}
+
+int QtServices::millisecondsSinceMidnight() {
+    return QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay();
+}
+
+QString QtServices::shortDate() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+void QtServices::shellOpen(const QString& target) {
+    const QUrl url = isAddress(target) ? QUrl(target)
+                                       : QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
+    QDesktopServices::openUrl(url);
+}
+
+void QtServices::setCursorPosition(int x, int y) { QCursor::setPos(x, y); }
+
+QString QtServices::windowsFolder() {
+    const QString folder = qEnvironmentVariable("KWISLARO_WINDIR");
+    return folder.isEmpty() ? QStringLiteral("/etc/kwislaro") : folder;
+}
+
+QStringList QtServices::commandLine() {
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty()) arguments.removeFirst();
+    return arguments;
+}
+
+QStringList QtServices::displayedLines(const platform::Control& control) {
+    return ui::qt::displayedLines(control);
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,191 @@
+#include "ui/qt/widget_sync.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "ui/qt/control_widgets.h"
+#include "ui/qt/qt_conversions.h"
+
+namespace ui::qt {
+
+namespace {
+
+using platform::Control;
+using platform::ControlKind;
+
+constexpr platform::Rgb kLinkColor = 0x0000FF;
+
+template <typename T>
+bool changed(std::optional<T>& last, const T& now) {
+    if (last && *last == now) return false;
+    last = now;
+    return true;
+}
+
+platform::Font shownFont(const Control& control) {
+    platform::Font font = control.font;
+    if (control.kind == ControlKind::LinkLabel) {
+        font.set(platform::FontStyle::Underline, true);
+        font.color = kLinkColor;
+    }
+    return font;
+}
+
+void pushColors(QWidget& widget, const Control& control, PushedProperties& pushed,
+                QPalette::ColorRole background, QPalette::ColorRole foreground) {
+    const bool fontChanged = changed(pushed.font, shownFont(control));
+    const bool colorChanged = changed(pushed.color, control.color);
+    const bool transparencyChanged = changed(pushed.transparent, control.transparent);
+    if (fontChanged) widget.setFont(toQFont(*pushed.font));
+    if (!fontChanged && !colorChanged && !transparencyChanged) return;
+    QPalette palette = widget.palette();
+    palette.setColor(background, toQColor(control.color));
+    palette.setColor(foreground, toQColor(pushed.font->color));
+    widget.setPalette(palette);
+}
+
+// A self-sizing label takes the size of its text, keeping its right edge when right-aligned.
+QRect labelGeometry(const QLabel& label, const Control& control) {
+    QRect rect(control.left, control.top, control.width, control.height);
+    if (!control.autoSize) return rect;
+    if (control.wordWrap) {
+        rect.setHeight(label.heightForWidth(control.width));
+        return rect;
+    }
+    const QFontMetrics metrics(toQFont(shownFont(control)));
+    const QStringList lines = toWidgetText(control.caption).split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    if (control.alignment == platform::Alignment::Right) rect.setLeft(rect.right() + 1 - width);
+    rect.setWidth(width);
+    rect.setHeight(static_cast<int>(lines.size()) * metrics.height());
+    return rect;
+}
+
+void pushLabel(QLabel& label, const Control& control, PushedProperties& pushed) {
+    if (changed(pushed.caption, control.caption)) label.setText(toWidgetText(control.caption));
+    pushColors(label, control, pushed, QPalette::Window, QPalette::WindowText);
+    label.setAutoFillBackground(!control.transparent);
+    if (changed(pushed.alignment, control.alignment)) {
+        label.setAlignment(toQtAlignment(control.alignment) | Qt::AlignTop);
+    }
+    if (changed(pushed.wordWrap, control.wordWrap)) label.setWordWrap(control.wordWrap);
+}
+
+void pushEdit(QLineEdit& edit, const Control& control, PushedProperties& pushed) {
+    if (edit.text() != control.text) edit.setText(control.text);
+    if (changed(pushed.maxLength, control.maxLength)) {
+        edit.setMaxLength(control.maxLength > 0 ? control.maxLength : 32767);
+    }
+    if (changed(pushed.readOnly, control.readOnly)) edit.setReadOnly(control.readOnly);
+    if (changed(pushed.alignment, control.alignment)) {
+        edit.setAlignment(toQtAlignment(control.alignment) | Qt::AlignVCenter);
+    }
+    pushColors(edit, control, pushed, QPalette::Base, QPalette::Text);
+}
+
+template <typename TextArea>
+void pushTextArea(TextArea& area, const Control& control, PushedProperties& pushed) {
+    const QString text = toWidgetText(control.text);
+    if (area.toPlainText() != text) area.setPlainText(text);
+    if (changed(pushed.readOnly, control.readOnly)) area.setReadOnly(control.readOnly);
+    if (changed(pushed.alignment, control.alignment)) {
+        QTextOption option = area.document()->defaultTextOption();
+        option.setAlignment(toQtAlignment(control.alignment));
+        area.document()->setDefaultTextOption(option);
+    }
+    pushColors(area, control, pushed, QPalette::Base, QPalette::Text);
+}
+
+void pushComboBox(QComboBox& combo, const Control& control, PushedProperties& pushed) {
+    if (changed(pushed.items, control.items)) {
+        combo.clear();
+        combo.addItems(control.items);
+    }
+    const int index = control.itemIndex < control.items.size() ? control.itemIndex : -1;
+    if (combo.currentIndex() != index) combo.setCurrentIndex(index);
+    // Without a chosen entry the box still shows the text it holds.
+    if (combo.placeholderText() != control.text) combo.setPlaceholderText(control.text);
+    if (changed(pushed.dropDownCount, control.dropDownCount)) {
+        combo.setMaxVisibleItems(std::max(1, control.dropDownCount));
+    }
+    pushColors(combo, control, pushed, QPalette::Base, QPalette::Text);
+    if (combo.view()->font() != combo.font()) combo.view()->setFont(combo.font());
+}
+
+void pushListBox(QListWidget& list, const Control& control, PushedProperties& pushed) {
+    if (changed(pushed.items, control.items)) {
+        list.clear();
+        list.addItems(control.items);
+    }
+    const int row = control.itemIndex < control.items.size() ? control.itemIndex : -1;
+    if (list.currentRow() != row) list.setCurrentRow(row);
+    pushColors(list, control, pushed, QPalette::Base, QPalette::Text);
+}
+
+void pushKindProperties(QWidget& widget, const Control& control, PushedProperties& pushed) {
+    switch (control.kind) {
+        case ControlKind::Label:
+        case ControlKind::LinkLabel:
+            pushLabel(static_cast<QLabel&>(widget), control, pushed);
+            break;
+        case ControlKind::Button: {
+            auto& button = static_cast<QPushButton&>(widget);
+            if (button.text() != control.caption) button.setText(control.caption);
+            pushColors(button, control, pushed, QPalette::Button, QPalette::ButtonText);
+            break;
+        }
+        case ControlKind::Edit:
+            pushEdit(static_cast<QLineEdit&>(widget), control, pushed);
+            break;
+        case ControlKind::Memo:
+            pushTextArea(static_cast<QPlainTextEdit&>(widget), control, pushed);
+            break;
+        case ControlKind::RichEdit:
+            pushTextArea(static_cast<QTextEdit&>(widget), control, pushed);
+            break;
+        case ControlKind::ComboBox:
+            pushComboBox(static_cast<QComboBox&>(widget), control, pushed);
+            break;
+        case ControlKind::ListBox:
+            pushListBox(static_cast<QListWidget&>(widget), control, pushed);
+            break;
+        case ControlKind::Image:
+            static_cast<PictureWidget&>(widget).setPicture(control.picture, control.stretch);
+            break;
+        case ControlKind::Shape:
+            static_cast<ShapeWidget&>(widget).setFigure(control);
+            break;
+        case ControlKind::UpDown:
+        case ControlKind::Menu:
+        case ControlKind::MenuItem:
+        case ControlKind::Timer:
+            break;
+    }
+}
+
+}  // namespace
+
+void pushProperties(QWidget& widget, const Control& control, bool showHints,
+                    PushedProperties& pushed) {
+    pushKindProperties(widget, control, pushed);
+
+    const bool isLabel = control.kind == ControlKind::Label || control.kind == ControlKind::LinkLabel;
+    const QRect geometry = isLabel ? labelGeometry(static_cast<QLabel&>(widget), control)
+                                   : QRect(control.left, control.top, control.width, control.height);
+    if (changed(pushed.geometry, geometry)) widget.setGeometry(geometry);
+    if (changed(pushed.enabled, control.enabled)) widget.setEnabled(control.enabled);
+    const QString toolTip = showHints ? control.hint : QString();
+    if (changed(pushed.toolTip, toolTip)) widget.setToolTip(toolTip);
+    if (changed(pushed.visible, control.visible)) widget.setVisible(control.visible);
+}
+
+}  // namespace ui::qt
