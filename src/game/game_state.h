@@ -22,6 +22,9 @@ struct GameState {
     bool winningsTaken = false;
     std::int32_t pointerTarget = 0;
 
+    // Milliseconds the short display still shows the answers; set by the K switch and games.
+    std::int32_t shortDisplayCountdown = 0;
+
     std::int32_t totalWinnings = 0;
     std::int32_t gamesLeft = 0;
 };

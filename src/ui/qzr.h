@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/control.h"
 #include "questions/question_load_view.h"
 #include "shell/program.h"
 
@@ -86,6 +87,11 @@ private:
     // --- game section: private members of qzr_game.cpp go here ---
 
     // --- shell section: private members of qzr_shell.cpp go here ---
+    void setCommandLineDefaults();
+    void applySwitch(QChar letter, const QString& value);
+    void prepareBestList(const QString& folder);
+    void loadLanguageTexts();
+    void openLinkAddress();
 
     Program& program_;
     TForm2* designer_ = nullptr;
