@@ -1,6 +1,7 @@
 // Program start: the game window, then the hidden designer, then the event loop until the
 // game window closes.
 #include <QApplication>
+#include <QIcon>
 
 #include "ui/application.h"
 #include "ui/qt/qt_desktop_view.h"
@@ -10,11 +11,14 @@
 int main(int argc, char** argv) {
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kwislaro"));
-    installGermanTranslations(qtApplication);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    // Only the program's own data decides when it ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::qt::installGermanTranslations(qtApplication);
 
-    QtServices services;
+    ui::qt::QtServices services;
     Application application(services);
-    QtDesktopView view(application.desktop);
+    ui::qt::QtDesktopView view(application.desktop);
     services.beforeModal = [&view] { view.sync(); };
     application.start();
     if (application.desktop.ended()) return 0;

@@ -35,8 +35,8 @@ platform::MouseButton toMouseButton(Qt::MouseButton button) {
 // Kinds whose click is made from the raw press and release; the others report it themselves
 // (buttons, lists) or not at all.
 bool clicksFromMouse(ControlKind kind) {
-    return ControlView::isGraphic(kind) || kind == ControlKind::Edit ||
-           kind == ControlKind::Memo || kind == ControlKind::RichEdit;
+    return ControlView::isGraphic(kind) || kind == ControlKind::Edit || kind == ControlKind::Memo ||
+           kind == ControlKind::RichEdit;
 }
 
 template <typename TextArea>
@@ -48,13 +48,12 @@ void setUpTextArea(TextArea* area) {
 }  // namespace
 
 bool ControlView::isGraphic(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::Image ||
-           kind == ControlKind::Shape || kind == ControlKind::LinkLabel;
+    return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::Shape ||
+           kind == ControlKind::LinkLabel;
 }
 
 bool ControlView::isDrawn(ControlKind kind) {
-    return kind != ControlKind::Menu && kind != ControlKind::MenuItem &&
-           kind != ControlKind::Timer;
+    return kind != ControlKind::Menu && kind != ControlKind::MenuItem && kind != ControlKind::Timer;
 }
 
 ControlView::ControlView(platform::Desktop& desktop, platform::Form& form,
@@ -69,10 +68,11 @@ ControlView::ControlView(platform::Desktop& desktop, platform::Form& form,
 QWidget* ControlView::createWidget(QWidget* parent) {
     switch (control_.kind) {
         case ControlKind::Label:
-            return new QLabel(parent);
         case ControlKind::LinkLabel: {
+            // Captions are plain text: a "<" in a question is never markup.
             auto* label = new QLabel(parent);
-            label->setCursor(Qt::PointingHandCursor);
+            label->setTextFormat(Qt::PlainText);
+            if (control_.kind == ControlKind::LinkLabel) label->setCursor(Qt::PointingHandCursor);
             return label;
         }
         case ControlKind::Button:

@@ -15,7 +15,7 @@ namespace ui::qt {
 // The widget of one drawn control: made from the control's kind, it hands the user's
 // actions to the control's handlers through the desktop and shows the control's data.
 class ControlView : public QObject {
-public:
+  public:
     ControlView(platform::Desktop& desktop, platform::Form& form, platform::Control& control,
                 QWidget* parent);
 
@@ -26,10 +26,10 @@ public:
     static bool isGraphic(platform::ControlKind kind);
     static bool isDrawn(platform::ControlKind kind);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QWidget* createWidget(QWidget* parent);
     void connectSignals();
     void onPress(QObject* watched, const QMouseEvent& event);

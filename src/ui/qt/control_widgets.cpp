@@ -26,8 +26,8 @@ QPixmap cachedPixmap(const QString& path) {
 ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {}
 
 void ShapeWidget::setFigure(const platform::Control& control) {
-    const Figure figure{control.shape,    control.penColor,   control.penWidth,
-                        control.penMode,  control.penVisible, control.brushColor,
+    const Figure figure{control.shape,       control.penColor,   control.penWidth,
+                        control.penMode,     control.penVisible, control.brushColor,
                         control.brushVisible};
     if (figure == figure_) return;
     figure_ = figure;

@@ -13,15 +13,15 @@ namespace ui::qt {
 // Paints a shape control's figure; without pen and brush it paints nothing but still
 // takes mouse presses.
 class ShapeWidget : public QWidget {
-public:
+  public:
     explicit ShapeWidget(QWidget* parent);
     // Repaints only when something the figure shows has changed.
     void setFigure(const platform::Control& control);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     struct Figure {
         platform::ShapeKind shape = platform::ShapeKind::Rectangle;
         platform::Rgb penColor = 0;
@@ -37,14 +37,14 @@ private:
 
 // Draws a picture control: stretched to the control's size or unscaled at its top left.
 class PictureWidget : public QWidget {
-public:
+  public:
     explicit PictureWidget(QWidget* parent);
     void setPicture(const QString& path, bool stretch);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString path_;
     bool stretch_ = false;
     QPixmap pixmap_;
@@ -52,14 +52,14 @@ private:
 
 // Two stacked arrow buttons, up on top; each press (and each auto-repeat) reports its arrow.
 class SpinWidget : public QWidget {
-public:
+  public:
     explicit SpinWidget(QWidget* parent);
     std::function<void(bool up)> onStep;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QToolButton* up_;
     QToolButton* down_;
 };

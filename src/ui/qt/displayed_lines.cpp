@@ -20,9 +20,8 @@ int measuredInset() {
 }
 
 bool wraps(const platform::Control& control) {
-    return control.isMultiLine() ||
-           (control.wordWrap &&
-            (control.kind == ControlKind::Label || control.kind == ControlKind::LinkLabel));
+    return control.isMultiLine() || (control.wordWrap && (control.kind == ControlKind::Label ||
+                                                          control.kind == ControlKind::LinkLabel));
 }
 
 QStringList layoutParagraph(const QString& paragraph, const QFont& font, int width) {

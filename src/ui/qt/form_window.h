@@ -16,7 +16,7 @@ namespace ui::qt {
 // with one widget per drawn control, and the form's timers. The data decides whether the
 // window shows; the frame's close button only asks.
 class FormWindow : public QMainWindow {
-public:
+  public:
     FormWindow(platform::Desktop& desktop, platform::Form& form);
     ~FormWindow() override;
 
@@ -29,10 +29,10 @@ public:
     void syncShown();
     void stopTimers();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void addMissingViews();
     void showCentredFirstTime();
 

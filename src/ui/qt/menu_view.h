@@ -14,12 +14,12 @@ namespace ui::qt {
 // A window's menu bar made from its menu and menu item controls: a menu with items drops
 // down, a menu without items acts at once, a caption "-" is a separator line.
 class MenuView {
-public:
+  public:
     MenuView(platform::Desktop& desktop, platform::Form& form, QMenuBar& menuBar);
 
     void sync();
 
-private:
+  private:
     struct Entry {
         platform::Control* control;
         QAction* action;

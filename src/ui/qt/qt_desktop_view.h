@@ -14,7 +14,7 @@ class FormWindow;
 // the data: after each event the desktop calls sync(), and when the program ends the
 // application's event loop is left. Create it after all forms are added, before start().
 class QtDesktopView {
-public:
+  public:
     explicit QtDesktopView(platform::Desktop& desktop);
     ~QtDesktopView();
     QtDesktopView(const QtDesktopView&) = delete;
@@ -25,7 +25,7 @@ public:
 
     FormWindow* window(const QString& formName) const;
 
-private:
+  private:
     void end();
 
     platform::Desktop& desktop_;

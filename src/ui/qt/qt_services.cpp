@@ -105,7 +105,9 @@ void QtServices::shellOpen(const QString& target) {
     QDesktopServices::openUrl(url);
 }
 
-void QtServices::setCursorPosition(int x, int y) { QCursor::setPos(x, y); }
+void QtServices::setCursorPosition(int x, int y) {
+    QCursor::setPos(x, y);
+}
 
 QString QtServices::windowsFolder() {
     const QString folder = qEnvironmentVariable("KWISLARO_WINDIR");

@@ -10,7 +10,7 @@ namespace ui::qt {
 
 // The real system: Qt's dialogs and message boxes, the clock, the shell and the pointer.
 class QtServices : public platform::Services {
-public:
+  public:
     QtServices() = default;
 
     // Called before any dialog shows, so the windows behind it show the state of the moment.
@@ -32,7 +32,7 @@ public:
 
     QStringList displayedLines(const platform::Control& control) override;
 
-private:
+  private:
     QWidget* prepareModal();
 };
 

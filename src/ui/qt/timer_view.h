@@ -9,14 +9,14 @@ namespace ui::qt {
 
 // Runs a timer control: ticks while enabled, restarting when its interval changes.
 class TimerView {
-public:
+  public:
     TimerView(platform::Desktop& desktop, platform::Control& control, QObject* parent);
 
     void sync();
     void stop() { timer_->stop(); }
     const QTimer& timer() const { return *timer_; }
 
-private:
+  private:
     platform::Control& control_;
     QTimer* timer_;
     std::optional<bool> running_;

@@ -21,8 +21,6 @@ namespace {
 using platform::Control;
 using platform::ControlKind;
 
-constexpr platform::Rgb kLinkColor = 0x0000FF;
-
 template <typename T>
 bool changed(std::optional<T>& last, const T& now) {
     if (last && *last == now) return false;
@@ -32,10 +30,8 @@ bool changed(std::optional<T>& last, const T& now) {
 
 platform::Font shownFont(const Control& control) {
     platform::Font font = control.font;
-    if (control.kind == ControlKind::LinkLabel) {
-        font.set(platform::FontStyle::Underline, true);
-        font.color = kLinkColor;
-    }
+    // A link reads as one by its underline; its colour is the design's.
+    if (control.kind == ControlKind::LinkLabel) font.set(platform::FontStyle::Underline, true);
     return font;
 }
 
@@ -178,9 +174,11 @@ void pushProperties(QWidget& widget, const Control& control, bool showHints,
                     PushedProperties& pushed) {
     pushKindProperties(widget, control, pushed);
 
-    const bool isLabel = control.kind == ControlKind::Label || control.kind == ControlKind::LinkLabel;
-    const QRect geometry = isLabel ? labelGeometry(static_cast<QLabel&>(widget), control)
-                                   : QRect(control.left, control.top, control.width, control.height);
+    const bool isLabel =
+        control.kind == ControlKind::Label || control.kind == ControlKind::LinkLabel;
+    const QRect geometry = isLabel
+                               ? labelGeometry(static_cast<QLabel&>(widget), control)
+                               : QRect(control.left, control.top, control.width, control.height);
     if (changed(pushed.geometry, geometry)) widget.setGeometry(geometry);
     if (changed(pushed.enabled, control.enabled)) widget.setEnabled(control.enabled);
     const QString toolTip = showHints ? control.hint : QString();
