@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "ui/application.h"
+#include "ui/qt/look.h"
 #include "ui/qt/qt_desktop_view.h"
 #include "ui/qt/qt_services.h"
 #include "ui/qt/translations.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     // Only the program's own data decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
     ui::qt::installGermanTranslations(qtApplication);
+    ui::qt::applyLook(qtApplication);
 
     ui::qt::QtServices services;
     Application application(services);

@@ -27,7 +27,6 @@ constexpr int ladderTop(int level) {
 }
 
 const QString kBlankBestListEntry = u"      0 € ----------"_s;
-const QString kLinkAddress = u"https://kwislaro.example/handbuch"_s;
 
 QString helpText() {
     const QStringList lines = {
@@ -55,7 +54,7 @@ QString helpText() {
         QString(),
         QString(),
         u"Weitere Hinweise siehe im 'Handbuch', zu finden in der"_s,
-        u"Projektseite im Internet: "_s + kLinkAddress,
+        u"Datei handbuch.html, zu öffnen über den Link „Kwislaro-Handbuch“ oben rechts."_s,
         QString(),
         QString(),
         QString(),
@@ -271,8 +270,7 @@ void addJokers(Form& form) {
 
 void addShellControls(Form& form) {
     Control& link = addControl(form, u"Copyright1"_s, ControlKind::LinkLabel, 632, 3, 161, 18);
-    link.caption = u"Kwislaro im Internet"_s;
-    link.text = kLinkAddress;
+    link.caption = u"Kwislaro-Handbuch"_s;  // the address comes from the settings
     link.alignment = Alignment::Center;
     link.color = kDeepBlue;
     link.font = fontInPixels(u"Arial"_s, 13, static_cast<unsigned>(FontStyle::Underline), kYellow);

@@ -4,6 +4,7 @@
 #include "platform/integer_conversion.h"
 #include "platform/picture_file.h"
 #include "shell/command_line.h"
+#include "shell/handbook.h"
 #include "ui/qzr.h"
 #include "ui/qzredit.h"
 
@@ -170,7 +171,7 @@ void TForm1::Hilfe1Click() { form[QStringLiteral("HilfeMemo1")].visible = true; 
 
 void TForm1::HilfeMemo1Click() { form[QStringLiteral("HilfeMemo1")].visible = false; }
 
-void TForm1::openLinkAddress() { program_.services.shellOpen(form[QStringLiteral("Copyright1")].text); }
+void TForm1::openLinkAddress() { program_.services.shellOpen(handbookAddress()); }
 
 void TForm1::anzeigen1Click() {}
 
