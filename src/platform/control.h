@@ -96,6 +96,8 @@ struct Control {
     QStringList items;
     int itemIndex = -1;
     int dropDownCount = 8;
+    // Raised by one each time the program drops a drop-down list down.
+    int dropDownRequests = 0;
 
     // Pictures: a resource (":/assets/...") or a file path; empty shows nothing.
     QString picture;

@@ -6,6 +6,7 @@
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "questions/question_data.h"
+#include "shell/best_list.h"
 
 // Everything the program keeps for the whole run, owned in one place and reached by both
 // windows: the question data, the game state, the settings, the texts and the best list.
@@ -20,4 +21,5 @@ struct Program {
     GameState game;
     Settings settings;
     Texts texts;
+    BestList bestList;
 };

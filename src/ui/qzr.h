@@ -92,6 +92,7 @@ private:
     void prepareBestList(const QString& folder);
     void loadLanguageTexts();
     void openLinkAddress();
+    void dropDownBestList(DropDown dropDown);
 
     Program& program_;
     TForm2* designer_ = nullptr;

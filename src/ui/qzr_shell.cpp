@@ -3,7 +3,9 @@
 #include "platform/errors.h"
 #include "platform/integer_conversion.h"
 #include "platform/picture_file.h"
+#include "shell/best_list.h"
 #include "shell/command_line.h"
+#include "shell/language_texts.h"
 #include "shell/handbook.h"
 #include "ui/qzr.h"
 #include "ui/qzredit.h"
@@ -173,20 +175,38 @@ void TForm1::HilfeMemo1Click() { form[QStringLiteral("HilfeMemo1")].visible = fa
 
 void TForm1::openLinkAddress() { program_.services.shellOpen(handbookAddress()); }
 
-void TForm1::anzeigen1Click() {}
+void TForm1::dropDownBestList(DropDown dropDown) {
+    if (dropDown == DropDown::Yes) ++form[QStringLiteral("Gewinnerliste")].dropDownRequests;
+}
 
-void TForm1::speichern1Click() {}
+void TForm1::anzeigen1Click() { dropDownBestList(BestList::showList(form)); }
 
-void TForm1::laden1Click() {}
+void TForm1::speichern1Click() { BestList::save(program_.settings.bestListFile, form); }
 
-void TForm1::GewinnerlisteClick() {}
+void TForm1::laden1Click() { dropDownBestList(program_.bestList.load(program_.settings, form)); }
 
-void TForm1::NamenEingabeKeyDown(int /*key*/, bool /*shift*/) {}
+void TForm1::GewinnerlisteClick() { BestList::hideList(form); }
 
-void TForm1::prepareBestList(const QString& /*folder*/) {}
+void TForm1::NamenEingabeKeyDown(int key, bool /*shift*/) {
+    if (key == BestList::kEnterKey) Button_nochmalClick();
+}
 
-void TForm1::loadLanguageTexts() {}
+void TForm1::prepareBestList(const QString& folder) {
+    dropDownBestList(program_.bestList.PrepareBestListFile(folder, program_.settings, form));
+}
 
-void TForm1::refreshBestList() {}
+void TForm1::loadLanguageTexts() {
+    LoadLanguageTexts(program_.settings.languageCode, form, designer_->form, program_.texts);
+}
 
-void TForm1::enterIntoBestList(const QString& /*name*/, std::int32_t /*totalWinnings*/) {}
+void TForm1::refreshBestList() {
+    form[QStringLiteral("Gewinnerliste")].visible = false;
+    laden1Click();
+}
+
+void TForm1::enterIntoBestList(const QString& /*name*/, std::int32_t totalWinnings) {
+    if (totalWinnings <= 0) return;
+    dropDownBestList(program_.bestList.enterName(totalWinnings, program_.services.shortDate(),
+                                                 program_.questions.topic, program_.settings,
+                                                 form));
+}

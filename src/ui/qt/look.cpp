@@ -14,7 +14,7 @@ void applyLook(QApplication& application) {
         "QPushButton {"
         "  color: #0B1E5B;"
         "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #DCE2F0);"
-        "  border: 2px solid #E1BC3E; border-radius: 6px; padding: 2px 6px; }"
+        "  border: 2px solid #E1BC3E; border-radius: 6px; padding: 0px 2px; }"
         "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
         "  stop:0 #FFFDF3, stop:1 #F6E7B0); }"
         "QPushButton:pressed { background: #E1BC3E; }"

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,13 @@ void pushComboBox(QComboBox& combo, const Control& control, PushedProperties& pu
     }
     pushColors(combo, control, pushed, QPalette::Base, QPalette::Text);
     if (combo.view()->font() != combo.font()) combo.view()->setFont(combo.font());
+    // The program asked to drop the list down: open it once the window shows it.
+    if (changed(pushed.dropDownRequests, control.dropDownRequests) && control.dropDownRequests > 0 &&
+        control.visible) {
+        QTimer::singleShot(0, &combo, [&combo] {
+            if (combo.isVisible()) combo.showPopup();
+        });
+    }
 }
 
 void pushListBox(QListWidget& list, const Control& control, PushedProperties& pushed) {

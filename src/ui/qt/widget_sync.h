@@ -26,6 +26,7 @@ struct PushedProperties {
     std::optional<QString> caption;
     std::optional<QStringList> items;
     std::optional<int> dropDownCount;
+    std::optional<int> dropDownRequests;
     std::optional<int> maxLength;
     std::optional<bool> readOnly;
 };

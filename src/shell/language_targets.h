@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include "game/texts.h"
+#include "platform/form.h"
+
+// Where the texts of the language file go: captions and hints of the game window (Form1)
+// and the designer window (Form2), the game window's caption, and the text variables.
+struct LanguageTargets {
+    platform::Form& gameWindow;
+    platform::Form& designerWindow;
+    Texts& texts;
+};
+
+// Replaces the target of key with text as a whole; a key without a target changes nothing.
+void applyLanguageText(int key, const QString& text, LanguageTargets& targets);

@@ -1,0 +1,243 @@
+#include "shell/best_list.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLockFile>
+#include <cstring>
+
+#include "best_list_fixture.h"
+#include "platform/errors.h"
+#include "shell/best_list_lock.h"
+
+using namespace Qt::StringLiterals;
+using best_list_test::BestListFixture;
+
+namespace {
+
+using BestListFile = BestListFixture;
+
+TEST_F(BestListFile, NewFolderGetsAFileOf25BlankEntriesAndKeepsItsProbe) {
+    const QString newFolder = dir.path() + u"/quiz"_s;
+    EXPECT_EQ(bestList.PrepareBestListFile(newFolder, settings, form1), DropDown::No);
+
+    EXPECT_EQ(settings.bestListFile, newFolder + u"/QZBestenliste.TXT"_s);
+    QFile file(settings.bestListFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("      0 \x80 ----------\r\n").repeated(25));
+    EXPECT_TRUE(QFileInfo::exists(newFolder + u"/$$$"_s));
+    EXPECT_EQ(entries(), blankBestList());
+}
+
+TEST_F(BestListFile, ExistingFileIsLoadedAndTheProbeRemoved) {
+    writeList(fullList(100));
+    bestList.PrepareBestListFile(dir.path(), settings, form1);
+
+    EXPECT_EQ(settings.bestListFile, listFile());
+    EXPECT_FALSE(QFileInfo::exists(folder() + u"$$$"_s));
+    EXPECT_EQ(fileLines(), fullList(100));
+    EXPECT_EQ(entries().mid(0, 16), fullList(100).mid(0, 16));
+    // The design list was blank: taking over the file's top three is the silent first change.
+    EXPECT_FALSE(settings.silentNextChange);
+    EXPECT_FALSE(form1[u"Gewinnerliste"_s].visible);
+}
+
+TEST_F(BestListFile, FolderThatDoesNotTakeTheProbeStopsWithTheFileSystemsError) {
+    QFile(folder() + u"datei"_s).open(QIODevice::WriteOnly);
+    QDir(dir.path()).mkdir(u"belegt"_s);
+    QDir(dir.path()).mkdir(u"belegt/$$$"_s);
+    const struct {
+        QString folder;
+        const char* error;
+    } cases[] = {
+        {folder() + u"fehlt/quiz"_s, "I/O-Fehler 3"},  // only the last level is created
+        {folder() + u"datei"_s, "I/O-Fehler 3"},
+        {folder() + u"belegt/"_s, "I/O-Fehler 5"},  // "$$$" cannot be replaced
+    };
+    for (const auto& c : cases) {
+        try {
+            bestList.PrepareBestListFile(c.folder, settings, form1);
+            ADD_FAILURE() << "no error for " << c.folder.toStdString();
+        } catch (const platform::InputOutputError& error) {
+            EXPECT_EQ(error.text().toStdString(), c.error) << c.folder.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder() + u"belegt/QZBestenliste.TXT"_s));
+}
+
+TEST_F(BestListFile, WithoutAFolderLoadsAreBlankAndSavesGoNowhere) {
+    entries() = fullList(100);
+    bestList.PrepareBestListFile(QString(), settings, form1);
+    EXPECT_TRUE(settings.bestListFile.isEmpty());
+    EXPECT_EQ(entries().mid(0, 16), blankBestList().mid(0, 16));
+
+    enterName(500, u"Ana"_s);
+    EXPECT_EQ(entries().mid(0, 16), blankBestList().mid(0, 16));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+using BestListInsert = BestListFixture;
+
+TEST_F(BestListInsert, LowTotalTakesTheLastPlaceOfAFullList) {
+    entries() = fullList(1000);
+    nameField().text = u"Ana"_s;
+    BestList::InsertBestListEntry(100, u"24.12.2026"_s, u"Erdkunde"_s, form1);
+
+    EXPECT_EQ(entries().size(), 25);
+    EXPECT_EQ(entries().mid(0, 24), fullList(1000).mid(0, 24));
+    EXPECT_EQ(entries().at(24), u"    100 €             Ana am 24.12.2026: Erdkunde"_s);
+    EXPECT_EQ(nameField().text, u"            Ana"_s);
+    EXPECT_FALSE(nameField().visible);
+    EXPECT_TRUE(form1[u"Gewinnerliste"_s].visible);
+}
+
+TEST_F(BestListInsert, LaterPlayerWithTheSameTotalStandsAbove) {
+    bestList.PrepareBestListFile(dir.path(), settings, form1);
+    enterName(500, u"Erster"_s);
+    enterName(500, u"Zweiter"_s);
+    enterName(700, u"Dritter"_s);
+
+    const QStringList expected = {entry(700, u"Dritter"_s), entry(500, u"Zweiter"_s),
+                                  entry(500, u"Erster"_s), blankBestListEntry()};
+    EXPECT_EQ(fileLines().mid(0, 4), expected);
+    EXPECT_EQ(entries().mid(0, 4), expected);
+}
+
+TEST_F(BestListInsert, EntryWithoutANumberRanksAsZeroAndTheInsertionIsSaved) {
+    QStringList list = fullList(100);
+    list[1] = u"kaputt"_s;
+    writeList(list);
+    settings.bestListFile = listFile();
+    entries() = list;
+
+    enterName(150, u"Ana"_s);
+    const QStringList saved = fileLines();
+    EXPECT_EQ(saved.at(0), fullList(100).at(0));
+    EXPECT_EQ(saved.at(1), fullList(100).at(2));
+    EXPECT_EQ(saved.indexOf(entry(150, u"Ana"_s)), 23);
+    EXPECT_EQ(saved.at(24), u"kaputt"_s);
+}
+
+using BestListLoad = BestListFixture;
+
+TEST_F(BestListLoad, TakesOverSixteenPositionsAndKeepsTheRest) {
+    const QStringList memory = fullList(10);
+    QStringList file = fullList(100);
+    file << u"  99999 € zu viel"_s;  // lines after the 25th are never used
+    writeList(file);
+    settings.bestListFile = listFile();
+    entries() = memory;
+
+    bestList.load(settings, form1);
+    EXPECT_EQ(entries().mid(0, 16), file.mid(0, 16));
+    EXPECT_EQ(entries().mid(16), memory.mid(16));
+    EXPECT_EQ(form1[u"Gewinnerliste2"_s].items, file);
+}
+
+TEST_F(BestListLoad, DropsDownOnlyWhenAnotherCopyChangedTheTopThree) {
+    writeList(fullList(100));
+    bestList.PrepareBestListFile(dir.path(), settings, form1);
+    ASSERT_FALSE(settings.silentNextChange);
+
+    QStringList lowerChange = fullList(100);
+    lowerChange[3] = entry(1050, u"Neu"_s);
+    writeList(lowerChange);
+    EXPECT_EQ(bestList.load(settings, form1), DropDown::No);
+    EXPECT_EQ(entries().at(3), lowerChange.at(3));
+    EXPECT_FALSE(form1[u"Gewinnerliste"_s].visible);
+
+    QStringList topChange = lowerChange;
+    topChange[2] = entry(2350, u"Oben"_s);
+    writeList(topChange);
+    EXPECT_EQ(bestList.load(settings, form1), DropDown::Yes);
+    EXPECT_TRUE(form1[u"Gewinnerliste"_s].visible);
+
+    // The window's own entry, saved and loaded again, drops nothing down.
+    form1[u"Gewinnerliste"_s].visible = false;
+    EXPECT_EQ(enterName(99000, u"Ana"_s), DropDown::No);
+}
+
+TEST_F(BestListLoad, ShortFileIsReadAsFarAsItGoes) {
+    writeList(fullList(100).mid(0, 5));
+    settings.bestListFile = listFile();
+    settings.silentNextChange = false;
+    entries() = fullList(10);
+
+    EXPECT_EQ(bestList.load(settings, form1), DropDown::Yes);
+    EXPECT_EQ(entries().mid(0, 5), fullList(100).mid(0, 5));
+    EXPECT_EQ(entries().mid(5, 11), blankBestList().mid(0, 11));
+    EXPECT_EQ(entries().mid(16), fullList(10).mid(16));
+    EXPECT_EQ(form1[u"Gewinnerliste2"_s].items.size(), 5);
+}
+
+// A file that is there but will not open, root or not: a socket bound at its name.
+bool bindSocketAt(const QString& path, int& socketHandle) {
+    socketHandle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (socketHandle < 0 || name.size() >= qsizetype(sizeof(address.sun_path))) return false;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    return ::bind(socketHandle, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+}
+
+TEST_F(BestListLoad, UnreadableFileLeavesTheListAndTheNameEntrySavesNothing) {
+    settings.bestListFile = listFile();
+    int socketHandle = -1;
+    ASSERT_TRUE(bindSocketAt(listFile(), socketHandle));
+    entries() = fullList(100);
+
+    EXPECT_EQ(bestList.load(settings, form1), DropDown::No);
+    EXPECT_EQ(entries(), fullList(100));
+
+    enterName(250, u"Ana"_s);
+    EXPECT_EQ(entries().at(23), entry(250, u"Ana"_s));
+    // Still the socket: no list was written over it.
+    EXPECT_FALSE(QFileInfo(listFile()).isFile());
+    ::close(socketHandle);
+}
+
+TEST_F(BestListLoad, MissingFileBlanksWhatItWouldHaveTakenOver) {
+    settings.bestListFile = listFile();
+    entries() = fullList(100);
+    bestList.load(settings, form1);
+    EXPECT_EQ(entries().mid(0, 16), blankBestList().mid(0, 16));
+    EXPECT_EQ(entries().mid(16), fullList(100).mid(16));
+}
+
+using BestListLocking = BestListFixture;
+
+TEST_F(BestListLocking, LockLeftByACrashedComputerIsTakenOver) {
+    bestList.PrepareBestListFile(dir.path(), settings, form1);
+    const QString lockFile = BestListLock::lockFileFor(listFile());
+    {
+        QFile lock(lockFile);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write("4711\nkwislaro\nanderer-rechner\n");
+        ASSERT_TRUE(lock.flush());
+        ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    }
+    bestList.lockWait = std::chrono::minutes(1);
+    enterName(500, u"Ana"_s);
+    EXPECT_EQ(fileLines().at(0), entry(500, u"Ana"_s));
+    // Taken over and given back; had it waited out the minute, the old lock would remain.
+    EXPECT_FALSE(QFileInfo::exists(lockFile));
+}
+
+TEST_F(BestListLocking, LockThatCannotBeHadInTimeIsDoneWithout) {
+    bestList.PrepareBestListFile(dir.path(), settings, form1);
+    QLockFile other(BestListLock::lockFileFor(listFile()));
+    ASSERT_TRUE(other.tryLock(0));
+    bestList.lockWait = std::chrono::milliseconds(50);
+
+    enterName(500, u"Ana"_s);
+    EXPECT_EQ(fileLines().at(0), entry(500, u"Ana"_s));
+    EXPECT_TRUE(other.isLocked());
+}
+
+}  // namespace
