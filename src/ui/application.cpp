@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include "game/game_hooks.h"
 #include "questions/question_hooks.h"
 
 Application::Application(platform::Services& services)
@@ -11,7 +12,8 @@ Application::Application(platform::Services& services)
 }
 
 std::optional<QString> Application::variable(const QString& name) const {
-    return questionVariable(program.questions, name);
+    if (auto value = questionVariable(program.questions, name)) return value;
+    return game::gameVariable(program.game, name);
 }
 
 std::optional<QString> Application::storeField(int position, const QString& field) const {

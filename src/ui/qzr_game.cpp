@@ -1,8 +1,167 @@
+#include "game/display_modes.h"
+#include "game/game_buttons.h"
+#include "game/game_context.h"
+#include "game/game_flow.h"
+#include "game/game_start.h"
+#include "game/jokers.h"
+#include "game/player_change.h"
+#include "game/pointer_animation.h"
 #include "ui/qzr.h"
+#include "ui/qzredit.h"
 
-void TForm1::bindGameHandlers() {}
+using platform::MouseEvent;
 
-void TForm1::ResetForStart() { program_.questions.questionCount = 0; }
+namespace {
+
+game::GameContext gameContext(Program& program, platform::Form& window, TForm2* designer) {
+    return {program.services,
+            program.random,
+            program.questions,
+            program.game,
+            program.settings,
+            program.texts,
+            window,
+            designer ? &designer->form : nullptr};
+}
+
+}  // namespace
+
+void TForm1::bindGameHandlers() {
+    auto onClick = [this](const char* name, void (TForm1::*handler)()) {
+        form[QLatin1String(name)].onClick = [this, handler] { (this->*handler)(); };
+    };
+    auto onMouseDown = [this](const char* name, void (TForm1::*handler)(const MouseEvent&)) {
+        form[QLatin1String(name)].onMouseDown = [this, handler](const MouseEvent& event) {
+            (this->*handler)(event);
+        };
+    };
+    auto onTimer = [this](const char* name, void (TForm1::*handler)()) {
+        form[QLatin1String(name)].onTimer = [this, handler] { (this->*handler)(); };
+    };
+    onClick("Button_Frage", &TForm1::Button_FrageClick);
+    onMouseDown("Click_A", &TForm1::Click_AMouseDown);
+    onMouseDown("Click_B", &TForm1::Click_BMouseDown);
+    onMouseDown("Click_C", &TForm1::Click_CMouseDown);
+    onMouseDown("Click_D", &TForm1::Click_DMouseDown);
+    onClick("Button_Richtig", &TForm1::Button_RichtigClick);
+    onClick("Button_aufhoeren", &TForm1::Button_aufhoerenClick);
+    onClick("Button_nochmal", &TForm1::Button_nochmalClick);
+    onClick("Button_Ende", &TForm1::Button_EndeClick);
+    onTimer("Timer1", &TForm1::Timer1Timer);
+    onTimer("Timer2", &TForm1::Timer2Timer);
+    onTimer("KurzAnzeige", &TForm1::KurzAnzeigeTimer);
+    onClick("Antwortenanzeiger", &TForm1::AntwortenanzeigerClick);
+    onMouseDown("Shape1", &TForm1::Shape1MouseDown);
+    onMouseDown("Click_Jo_50", &TForm1::Click_Jo_50MouseDown);
+    onMouseDown("Click_Jo_Tel", &TForm1::Click_Jo_TelMouseDown);
+    onMouseDown("Click_Jo_Pub", &TForm1::Click_Jo_PubMouseDown);
+}
+
+void TForm1::Button_FrageClick() {
+    platform::Control& bestList = form[QStringLiteral("Gewinnerliste")];
+    if (bestList.visible) bestList.visible = false;
+    refreshBestList();
+    auto context = gameContext(program_, form, designer_);
+    game::openQuestion(context);
+}
+
+void TForm1::Click_AMouseDown(const MouseEvent& /*event*/) {
+    auto context = gameContext(program_, form, designer_);
+    game::markAnswer(context, 1);
+}
+
+void TForm1::Click_BMouseDown(const MouseEvent& /*event*/) {
+    auto context = gameContext(program_, form, designer_);
+    game::markAnswer(context, 2);
+}
+
+void TForm1::Click_CMouseDown(const MouseEvent& /*event*/) {
+    auto context = gameContext(program_, form, designer_);
+    game::markAnswer(context, 3);
+}
+
+void TForm1::Click_DMouseDown(const MouseEvent& /*event*/) {
+    auto context = gameContext(program_, form, designer_);
+    game::markAnswer(context, 4);
+}
+
+void TForm1::Button_RichtigClick() {
+    auto context = gameContext(program_, form, designer_);
+    game::evaluateAnswer(context);
+}
+
+void TForm1::Button_aufhoerenClick() {
+    auto context = gameContext(program_, form, designer_);
+    game::takeWinnings(context);
+}
+
+void TForm1::Button_nochmalClick() {
+    auto context = gameContext(program_, form, designer_);
+    if (program_.game.gamesLeft >= 1) {
+        game::NewGame(context);
+        return;
+    }
+    if (!program_.settings.bestListEnabled) {
+        FormActivate();
+        return;
+    }
+    if (!form[QStringLiteral("NamenEingabe")].visible) {
+        game::showNamePrompt(context);
+        return;
+    }
+    const auto name = game::confirmedPlayerName(context);
+    if (!name) return;
+    if (program_.game.totalWinnings > 0) enterIntoBestList(*name, program_.game.totalWinnings);
+    game::startNewPlayer(context);
+}
+
+void TForm1::Button_EndeClick() {
+    if (program_.services.confirm(program_.texts.quitQuestion)) form.close();
+}
+
+void TForm1::Timer1Timer() {
+    auto context = gameContext(program_, form, designer_);
+    game::pointerUpTick(context);
+}
+
+void TForm1::Timer2Timer() {
+    auto context = gameContext(program_, form, designer_);
+    game::pointerDownTick(context);
+}
+
+void TForm1::KurzAnzeigeTimer() {
+    auto context = gameContext(program_, form, designer_);
+    game::shortDisplayTick(context);
+}
+
+void TForm1::AntwortenanzeigerClick() {
+    game::revealNextAnswer(form);
+}
+
+void TForm1::Shape1MouseDown(const MouseEvent& /*event*/) {
+    game::unlockDesignerEntry(form);
+}
+
+void TForm1::Click_Jo_50MouseDown(const MouseEvent& /*event*/) {
+    auto context = gameContext(program_, form, designer_);
+    game::useFiftyFiftyJoker(context);
+}
+
+void TForm1::Click_Jo_TelMouseDown(const MouseEvent& /*event*/) {
+    auto context = gameContext(program_, form, designer_);
+    game::useTelephoneJoker(context);
+}
+
+void TForm1::Click_Jo_PubMouseDown(const MouseEvent& /*event*/) {
+    auto context = gameContext(program_, form, designer_);
+    game::useThirdJoker(context);
+}
+
+void TForm1::ResetForStart() {
+    auto context = gameContext(program_, form, designer_);
+    game::resetForStart(context);
+    ResetFonts();
+}
 
 void TForm1::ReportQuestionError(std::int32_t number) {
     program_.services.showMessage(program_.texts.questionErrorPrefix +
@@ -11,7 +170,5 @@ void TForm1::ReportQuestionError(std::int32_t number) {
 }
 
 void TForm1::HideGameButtons() {
-    for (const char* name : {"Button_Frage", "Button_Richtig", "Button_aufhoeren", "AutorZeile"}) {
-        form[QLatin1String(name)].visible = false;
-    }
+    game::HideGameButtons(form);
 }

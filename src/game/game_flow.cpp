@@ -1,0 +1,132 @@
+#include "game/game_flow.h"
+
+#include "game/answer_fields.h"
+#include "game/game_buttons.h"
+#include "game/game_end.h"
+#include "game/player_captions.h"
+#include "game/prize_ladder.h"
+#include "game/question_display.h"
+#include "game/question_draw.h"
+
+namespace game {
+
+namespace {
+
+using platform::Form;
+
+constexpr int kSecuredPointsLevel = 5;
+constexpr int kSecuredHighLevel = 10;
+constexpr int kBoardPoints = 30;
+
+platform::Control& control(Form& window, const char* name) {
+    return window[QLatin1String(name)];
+}
+
+void climb(GameContext& context) {
+    GameState& game = context.game;
+    Form& window = context.window;
+    ++game.level;
+    game.winnings = game.amounts[game.level];
+    game.pointerTarget = game.ladderTop[game.level];
+    control(window, "Timer1").enabled = true;
+
+    switch (game.winnings) {
+        case 200: {
+            platform::Control& total = control(window, "GGAnzeiger");
+            if (total.caption == newPlayerCaption(context.settings, context.texts)) {
+                total.visible = false;
+            }
+            break;
+        }
+        case 2000: {
+            platform::Control& secured = control(window, "SicherZeiger");
+            secured.top = game.ladderTop[kSecuredPointsLevel];
+            secured.visible = true;
+            control(window, "AutorZeile").visible = true;
+            break;
+        }
+        case 64000:
+            control(window, "AutorZeile").visible = false;
+            break;
+        case kTopPrize:
+            HideGameButtons(window);
+            break;
+        default:
+            break;
+    }
+}
+
+void fall(GameContext& context) {
+    GameState& game = context.game;
+    Form& window = context.window;
+    control(window, "Button_Frage").visible = false;
+    control(window, "Button_aufhoeren").visible = false;
+    control(window, "Gewinntafel").font.setPointSize(kBoardPoints);
+    const int secured = securedLevel(game.level);
+    game.winnings = game.amounts[secured];
+    game.pointerTarget = game.ladderTop[secured];
+    control(window, "Timer2").enabled = true;
+}
+
+}  // namespace
+
+void openQuestion(GameContext& context) {
+    if (context.game.questionOpen) return;
+    context.game.questionOpen = true;
+    ResetAnswerDisplay(context.window);
+    DrawQuestion(context);
+    ShowQuestion(context);
+}
+
+void markAnswer(GameContext& context, int position) {
+    GameState& game = context.game;
+    if (!game.questionOpen) return;
+    yellowBox(context.window, position).visible = true;
+    game.markedPosition = position;
+    if (!game.winningsTaken) control(context.window, "Button_Richtig").visible = true;
+    for (int other : kPositions) {
+        if (other != position) yellowBox(context.window, other).visible = false;
+    }
+}
+
+void evaluateAnswer(GameContext& context) {
+    GameState& game = context.game;
+    Form& window = context.window;
+    for (int position : kPositions) answerLabel(window, position).visible = true;
+    if (game.questionOpen) {
+        control(window, "Gewinnzeiger").visible = true;
+        game.questionOpen = false;
+        if (isPosition(game.rightPosition)) greenBox(window, game.rightPosition).visible = true;
+        if (game.markedPosition == game.rightPosition) {
+            climb(context);
+        } else {
+            fall(context);
+        }
+    }
+    control(window, "Button_Richtig").visible = false;
+}
+
+void pointerArrivedUp(GameContext& context) {
+    GameState& game = context.game;
+    if (game.winnings == game.amounts[kSecuredHighLevel]) {
+        control(context.window, "SicherZeiger").top = game.ladderTop[kSecuredHighLevel];
+    }
+    if (game.winnings == kTopPrize) {
+        EndGame(context);
+        if (!context.settings.celebrationFile.isEmpty()) {
+            context.services.shellOpen(context.settings.celebrationFile);
+        }
+    }
+}
+
+void pointerArrivedDown(GameContext& context) {
+    if (context.game.winnings == 0) control(context.window, "Gewinnzeiger").visible = false;
+    EndGame(context);
+}
+
+void takeWinnings(GameContext& context) {
+    EndGame(context);
+    context.game.winningsTaken = true;
+}
+
+}  // namespace game

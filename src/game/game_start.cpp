@@ -1,0 +1,118 @@
+#include "game/game_start.h"
+
+#include <QStringList>
+
+#include "game/answer_fields.h"
+#include "game/layout_restore.h"
+#include "game/prize_ladder.h"
+
+namespace game {
+
+namespace {
+
+using platform::Form;
+
+const QString kDesignerWarning =
+    QStringList{QStringLiteral("Achtung!!!"), QStringLiteral("Bei Frage und den Antworten"),
+                QStringLiteral("maximal 3 Zeilen eingeben!")}
+        .join(QStringLiteral("\r\n"));
+
+void hide(Form& window, const char* name) {
+    window[QLatin1String(name)].visible = false;
+}
+void show(Form& window, const char* name) {
+    window[QLatin1String(name)].visible = true;
+}
+
+// Hidden, and ready to cover the window when shown.
+void placeHelpMemo(platform::Control& memo) {
+    memo.visible = false;
+    memo.left = 1;
+    memo.top = 1;
+    memo.width = 798;
+}
+
+void clearQuestionAndAnswers(Form& window) {
+    for (int position : kPositions) {
+        yellowBox(window, position).visible = false;
+        greenBox(window, position).visible = false;
+    }
+    for (int position : kPositions) answerLabel(window, position).caption.clear();
+    for (const char* name : {"Anz_FZ1", "Anz_FZ2", "Anz_FZ3"}) {
+        window[QLatin1String(name)].caption.clear();
+    }
+}
+
+void resetLadder(GameContext& context) {
+    GameState& game = context.game;
+    fillLadder(game);
+    game.level = 0;
+    platform::Control& pointer = context.window[QStringLiteral("Gewinnzeiger")];
+    pointer.top = game.ladderTop[0];
+    pointer.visible = false;
+    hide(context.window, "Gewinnerliste");
+    platform::Control& secured = context.window[QStringLiteral("SicherZeiger")];
+    secured.visible = false;
+    secured.top = game.ladderTop[5];
+    game.winnings = 0;
+}
+
+void resetDesignerBuffers(GameContext& context) {
+    QuestionData& questions = context.questions;
+    questions.cutBuffer.fill(questions.blankQuestion);
+    questions.cutPosition = 1;
+    if (!context.designer) return;
+    Form& designer = *context.designer;
+    designer[QStringLiteral("UpDownFragen")].spinMax = QuestionTable::kSize;
+    placeHelpMemo(designer[QStringLiteral("HilfeMemoEdit")]);
+    designer[QStringLiteral("Hinweis_3_Zeilen")].caption = kDesignerWarning;
+}
+
+}  // namespace
+
+void NewGame(GameContext& context) {
+    Form& window = context.window;
+    GameState& game = context.game;
+    context.random.reseed(context.services.millisecondsSinceMidnight());
+    for (const char* timer : {"Timer1", "Timer2", "KurzAnzeige"}) {
+        window[QLatin1String(timer)].enabled = false;
+    }
+    clearQuestionAndAnswers(window);
+    resetLadder(context);
+    game.questionOpen = false;
+    game.winningsTaken = false;
+    for (const char* mark : {"Joker_50_weg", "Joker_tel_weg", "Joker_pub_weg"}) hide(window, mark);
+
+    for (const char* name : {"Button_nochmal", "Gewinntafel", "AutorZeile", "Button_Richtig"}) {
+        hide(window, name);
+    }
+    placeHelpMemo(window[QStringLiteral("HilfeMemo1")]);
+    show(window, "Button_Frage");
+    show(window, "Button_aufhoeren");
+    restoreGameLayout(window);
+
+    QuestionData& questions = context.questions;
+    questions.blankQuestion = ::blankQuestion();
+    questions.workQuestion = questions.blankQuestion;
+    resetDesignerBuffers(context);
+    hide(window, "Antwortenanzeiger");
+}
+
+void resetForStart(GameContext& context) {
+    Form& window = context.window;
+    context.random.reseed(context.services.millisecondsSinceMidnight());
+    // The design's client area is what the outer size of 803 by 600 pixels frames.
+    window.clientWidth = 800;
+    window.clientHeight = 600;
+    platform::Control& background = window[QStringLiteral("Hintergrundbild")];
+    background.width = 800;
+    background.height = 480;
+    background.visible = true;
+    context.questions.questionCount = 0;
+    context.game.totalWinnings = 0;
+    hide(window, "GGAnzeiger");
+    context.game.gamesLeft = context.settings.gamesPerPlayer;
+    NewGame(context);
+}
+
+}  // namespace game

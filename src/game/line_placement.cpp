@@ -1,0 +1,35 @@
+#include "game/line_placement.h"
+
+namespace game {
+
+namespace {
+
+constexpr QStringView kLineBreak = u"\r\n";
+// Every line more moves a text this many pixels up.
+constexpr int kLineStep = 8;
+
+std::optional<int> topForLines(int lines, int oneLineTop) {
+    if (lines <= 0) return std::nullopt;
+    return oneLineTop - kLineStep * (lines - 1);
+}
+
+}  // namespace
+
+int CountLines(QStringView text) {
+    if (text.isEmpty()) return 0;
+    int lines = 1;
+    if (text.contains(kLineBreak)) ++lines;
+    const qsizetype firstLineFeed = text.indexOf(u'\n');
+    if (firstLineFeed >= 0 && text.sliced(firstLineFeed + 1).contains(kLineBreak)) ++lines;
+    return lines;
+}
+
+std::optional<int> questionTopForLines(int lines) {
+    return topForLines(lines, 268);
+}
+
+std::optional<int> answerTopForLines(int lines, bool lowerRow) {
+    return topForLines(lines, lowerRow ? 417 : 345);
+}
+
+}  // namespace game
