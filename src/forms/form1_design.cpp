@@ -183,7 +183,8 @@ Control& addButton(Form& form, const QString& name, const QString& caption, int 
 
 void addButtonBar(Form& form) {
     addBlueShape(form, u"ButtonHintergrund"_s, 0, 479, 800, 121);
-    addButton(form, u"Button_Frage"_s, u"Frage"_s, 40, 73);
+    // The keyboard focus starts on [Frage].
+    ++addButton(form, u"Button_Frage"_s, u"Frage"_s, 40, 73).focusRequests;
     addButton(form, u"Button_Richtig"_s, u"Richtig ?"_s, 136, 73).visible = false;
     // In front of Button_Richtig, at the same place.
     Control& reveal = addButton(form, u"Antwortenanzeiger"_s, u"Antworten"_s, 136, 73);

@@ -22,13 +22,17 @@ void showNamePrompt(GameContext& context) {
     platform::Control& field = nameField(context);
     field.text = context.texts.namePrompt;
     field.visible = true;
+    ++field.focusRequests;
 }
 
 std::optional<QString> confirmedPlayerName(GameContext& context) {
     platform::Control& field = nameField(context);
     field.maxLength = kNameLength;
     const QString name = trimmedText(field.text).toString();
-    if (name.isEmpty() || name == context.texts.namePrompt) return std::nullopt;
+    if (name.isEmpty() || name == context.texts.namePrompt) {
+        ++field.focusRequests;
+        return std::nullopt;
+    }
     return name;
 }
 

@@ -98,6 +98,8 @@ struct Control {
     int dropDownCount = 8;
     // Raised by one each time the program drops a drop-down list down.
     int dropDownRequests = 0;
+    // Raised by one each time the program gives the control the keyboard focus.
+    int focusRequests = 0;
 
     // Pictures: a resource (":/assets/...") or a file path; empty shows nothing.
     QString picture;

@@ -192,6 +192,10 @@ void pushProperties(QWidget& widget, const Control& control, bool showHints,
     const QString toolTip = showHints ? control.hint : QString();
     if (changed(pushed.toolTip, toolTip)) widget.setToolTip(toolTip);
     if (changed(pushed.visible, control.visible)) widget.setVisible(control.visible);
+    // Focus goes to the widget once it is shown.
+    if (changed(pushed.focusRequests, control.focusRequests) && control.focusRequests > 0) {
+        QTimer::singleShot(0, &widget, [&widget] { widget.setFocus(Qt::OtherFocusReason); });
+    }
 }
 
 }  // namespace ui::qt

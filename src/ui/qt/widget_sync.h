@@ -27,6 +27,7 @@ struct PushedProperties {
     std::optional<QStringList> items;
     std::optional<int> dropDownCount;
     std::optional<int> dropDownRequests;
+    std::optional<int> focusRequests;
     std::optional<int> maxLength;
     std::optional<bool> readOnly;
 };
