@@ -7,9 +7,10 @@
 
 namespace {
 
-bool write(const QDir& folder, const QString& name, const QImage& image) {
+bool write(const QDir& folder, const QString& name, const QImage& image,
+           const char* format = "PNG") {
     const QString path = folder.filePath(name);
-    if (image.save(path, "PNG")) return true;
+    if (image.save(path, format)) return true;
     QTextStream(stderr) << "cannot write " << path << '\n';
     return false;
 }
@@ -19,8 +20,8 @@ bool write(const QDir& folder, const QString& name, const QImage& image) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 2) {
-        QTextStream(stderr) << "usage: kwislaro-make-assets OUTPUT_FOLDER\n";
+    if (args.size() != 2 && args.size() != 3) {
+        QTextStream(stderr) << "usage: kwislaro-make-assets OUTPUT_FOLDER [EXAMPLES_FOLDER]\n";
         return 2;
     }
     QDir folder(args.at(1));
@@ -39,5 +40,11 @@ int main(int argc, char** argv) {
     ok &= write(folder, QStringLiteral("audience.png"), pictures::audience());
     ok &= write(folder, QStringLiteral("language_logo.png"), pictures::languageLogo());
     ok &= write(folder, QStringLiteral("icon.png"), pictures::icon());
+    if (args.size() == 3) {
+        // The example language file's picture, a Windows bitmap named after its code.
+        const QDir examples(args.at(2));
+        ok &= write(examples, QStringLiteral("EN.BMP"),
+                    pictures::languagePicture(QStringLiteral("EN")), "BMP");
+    }
     return ok ? 0 : 1;
 }
