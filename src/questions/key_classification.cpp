@@ -1,5 +1,8 @@
 #include "questions/key_classification.h"
 
+#include <optional>
+#include <string_view>
+
 #include "platform/text_codec.h"
 
 QByteArrayView keyPartOf(QByteArrayView line) {
@@ -7,17 +10,44 @@ QByteArrayView keyPartOf(QByteArrayView line) {
     return equals < 0 ? QByteArrayView() : line.first(equals + 1);
 }
 
-QuestionKey ClassifyKey(QByteArrayView keyPart) {
+namespace {
+
+bool contains(std::string_view text, std::string_view word) {
+    return text.find(word) != std::string_view::npos;
+}
+
+// The keys as the writer spells them, which every test above classifies the obvious way.
+std::optional<QuestionKey> writtenKey(std::string_view keyPart) {
+    if (keyPart.size() == 4) {
+        if (keyPart == "FZ1=") return QuestionKey::FZ1;
+        if (keyPart == "FZ2=") return QuestionKey::FZ2;
+        if (keyPart == "FZ3=") return QuestionKey::FZ3;
+        if (keyPart == "Min=") return QuestionKey::Min;
+        if (keyPart == "Max=") return QuestionKey::Max;
+    } else if (keyPart.size() == 10 && keyPart.starts_with("Antwort_") && keyPart[9] == '=') {
+        const char digit = keyPart[8];
+        if (digit >= '1' && digit <= '4') {
+            return static_cast<QuestionKey>(static_cast<int>(QuestionKey::Answer1) + digit - '1');
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QuestionKey ClassifyKey(QByteArrayView keyBytes) {
+    const std::string_view keyPart(keyBytes.data(), static_cast<std::size_t>(keyBytes.size()));
+    if (const auto key = writtenKey(keyPart)) return *key;
     QuestionKey key = QuestionKey::Ignored;
-    if (keyPart.contains("FZ1")) key = QuestionKey::FZ1;
-    if (keyPart.contains("FZ2")) key = QuestionKey::FZ2;
-    if (keyPart.contains("FZ3")) key = QuestionKey::FZ3;
-    if (keyPart.startsWith("Min")) key = QuestionKey::Min;
-    if (keyPart.startsWith("Max")) key = QuestionKey::Max;
-    if (keyPart.contains("Antwort_1")) key = QuestionKey::Answer1;
-    if (keyPart.contains("Antwort_2")) key = QuestionKey::Answer2;
-    if (keyPart.contains("Antwort_3")) key = QuestionKey::Answer3;
-    if (keyPart.contains("Antwort_4")) key = QuestionKey::Answer4;
+    if (contains(keyPart, "FZ1")) key = QuestionKey::FZ1;
+    if (contains(keyPart, "FZ2")) key = QuestionKey::FZ2;
+    if (contains(keyPart, "FZ3")) key = QuestionKey::FZ3;
+    if (keyPart.starts_with("Min")) key = QuestionKey::Min;
+    if (keyPart.starts_with("Max")) key = QuestionKey::Max;
+    if (contains(keyPart, "Antwort_1")) key = QuestionKey::Answer1;
+    if (contains(keyPart, "Antwort_2")) key = QuestionKey::Answer2;
+    if (contains(keyPart, "Antwort_3")) key = QuestionKey::Answer3;
+    if (contains(keyPart, "Antwort_4")) key = QuestionKey::Answer4;
     return key;
 }
 

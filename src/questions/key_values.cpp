@@ -1,6 +1,7 @@
 #include "questions/key_values.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 
 #include "platform/errors.h"
 #include "platform/integer_conversion.h"
@@ -15,8 +16,7 @@ constexpr std::int32_t kMissingMax = 0;
 }  // namespace
 
 QByteArrayView valueAfterEquals(QByteArrayView line, qsizetype limit) {
-    const qsizetype start = line.indexOf('=') + 1;
-    const QByteArrayView rest = line.sliced(start);
+    const QByteArrayView rest = line.sliced(line.indexOf('=') + 1);
     return rest.first(std::min(rest.size(), limit));
 }
 
@@ -34,42 +34,90 @@ std::int32_t readInteger(QByteArrayView text) {
         platform::conversionErrorText(platform::decodeWindows1252(text)));
 }
 
+namespace {
+
+QByteArrayView firstCharacters(QByteArrayView text, qsizetype limit) {
+    return text.first(std::min(text.size(), limit));
+}
+
+// The value rules on what follows the "=" of a line.
+QString questionLineFrom(QByteArrayView value) {
+    const QByteArrayView trimmed = trimmedBytes(firstCharacters(value, kQuestionLineValueLength));
+    return platform::decodeWindows1252(firstCharacters(trimmed, kQuestionLineLength));
+}
+
+std::int32_t amountFrom(QByteArrayView line, QByteArrayView value, std::int32_t fallback) {
+    if (!line.contains('0')) return fallback;
+    return readInteger(trimmedBytes(firstCharacters(value, kAmountValueLength)));
+}
+
+QString answerFrom(QByteArrayView value, qsizetype limit) {
+    return platform::decodeWindows1252(trimmedBytes(firstCharacters(value, limit)));
+}
+
+// As TabsToLineBreaks after decoding, but on the bytes: cheaper, and the same, as a trimmed
+// answer never begins with the TAB that would hide its marker.
+QString answerWithLineBreaksFrom(QByteArrayView value, qsizetype limit) {
+    const QByteArrayView answer = trimmedBytes(firstCharacters(value, limit));
+    const auto tabs = std::count(answer.begin(), answer.end(), '\t');
+    if (tabs == 0) return platform::decodeWindows1252(answer);
+    QByteArray converted(answer.size() + tabs, Qt::Uninitialized);
+    char* out = converted.data();
+    for (const char byte : answer) {
+        if (byte == '\t') {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else {
+            *out++ = byte;
+        }
+    }
+    return platform::decodeWindows1252(converted);
+}
+
+}  // namespace
+
 QString questionLineValue(QByteArrayView line) {
-    const QByteArrayView value = trimmedBytes(valueAfterEquals(line, kQuestionLineValueLength));
-    return platform::decodeWindows1252(value.first(std::min(value.size(), kQuestionLineLength)));
+    return questionLineFrom(valueAfterEquals(line, kQuestionLineValueLength));
 }
 
 std::int32_t amountValue(QByteArrayView line, std::int32_t fallback) {
-    if (!line.contains('0')) return fallback;
-    return readInteger(trimmedBytes(valueAfterEquals(line, kAmountValueLength)));
+    return amountFrom(line, valueAfterEquals(line, kAmountValueLength), fallback);
 }
 
 QString answerValue(QByteArrayView line, qsizetype limit) {
-    return platform::decodeWindows1252(trimmedBytes(valueAfterEquals(line, limit)));
+    return answerFrom(valueAfterEquals(line, limit), limit);
 }
 
-void storeKeyLine(Frage& question, QByteArrayView line, qsizetype answerLimit) {
-    const QuestionKey key = ClassifyKey(keyPartOf(line));
+QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answers) {
+    // Keys are short: a plain scan beats a library search call on every line.
+    const auto equalsAt = std::find(line.begin(), line.end(), '=');
+    if (equalsAt == line.end()) return QuestionKey::Ignored;  // no key part, no key
+    const qsizetype equals = equalsAt - line.begin();
+    const QuestionKey key = ClassifyKey(line.first(equals + 1));
+    const QByteArrayView value = line.sliced(equals + 1);
     switch (key) {
         case QuestionKey::Ignored:
-            return;
+            break;
         case QuestionKey::FZ1:
-            question.FZ1 = questionLineValue(line);
-            return;
+            question.FZ1 = questionLineFrom(value);
+            break;
         case QuestionKey::FZ2:
-            question.FZ2 = questionLineValue(line);
-            return;
+            question.FZ2 = questionLineFrom(value);
+            break;
         case QuestionKey::FZ3:
-            question.FZ3 = questionLineValue(line);
-            return;
+            question.FZ3 = questionLineFrom(value);
+            break;
         case QuestionKey::Min:
-            question.Min = amountValue(line, kDisabledMin);
-            return;
+            question.Min = amountFrom(line, value, kDisabledMin);
+            break;
         case QuestionKey::Max:
-            question.Max = amountValue(line, kMissingMax);
-            return;
+            question.Max = amountFrom(line, value, kMissingMax);
+            break;
         default:
-            question.Antwort[answerNumberOf(key)] = answerValue(line, answerLimit);
-            return;
+            question.Antwort[answerNumberOf(key)] =
+                answers.tabsToLineBreaks ? answerWithLineBreaksFrom(value, answers.limit)
+                                         : answerFrom(value, answers.limit);
+            break;
     }
+    return key;
 }

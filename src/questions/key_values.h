@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "questions/key_classification.h"
 #include "questions/question.h"
 
 // Limits of the values taken from key lines, in characters (one byte each).
@@ -29,6 +30,15 @@ std::int32_t amountValue(QByteArrayView line, std::int32_t fallback);
 // An answer: the first limit characters, trimmed.
 QString answerValue(QByteArrayView line, qsizetype limit);
 
+// How a reader takes answers: the main reader cuts them at 254 and turns their TABs into
+// CR LF, the import cuts at 200 and keeps the TABs.
+struct AnswerRule {
+    qsizetype limit;
+    bool tabsToLineBreaks;
+};
+inline constexpr AnswerRule kMainReaderAnswers{kAnswerLength, true};
+inline constexpr AnswerRule kImportAnswers{kImportedAnswerLength, false};
+
 // Classifies a section line and stores its value into the field it names; lines without a
-// known key change nothing.
-void storeKeyLine(Frage& question, QByteArrayView line, qsizetype answerLimit);
+// known key change nothing. Returns the key.
+QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answers);

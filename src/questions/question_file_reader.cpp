@@ -69,16 +69,15 @@ bool readSections(QuestionData& data, LineReader& reader, QuestionLoadView& view
             view.reportQuestionError(number);
             return false;
         }
-        question = data.blankQuestion;
-        readSectionKeyLines(reader, question, kAnswerLength);
+        readSectionOverBlank(reader, question, data.blankQuestion);
         question.Used = false;
         question.Nr = number;
-        for (QString& answer : question.Antwort) {
+        // The answers' TABs became line breaks as they were read.
+        for (const QString& answer : question.Antwort) {
             if (!hasValidMarker(answer)) {
                 view.reportQuestionError(number);
                 return false;
             }
-            answer = TabsToLineBreaks(std::move(answer));
         }
         if (question.Min == kDisabledMin) question.Used = true;
         data.questionStore.at(number) = question;

@@ -1,6 +1,7 @@
 #include "questions/question_file_writer.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/atomic_writer.h"
 #include "platform/text_codec.h"
@@ -8,61 +9,120 @@
 
 namespace {
 
-// A typical question takes about 300 bytes; reserving avoids regrowing a 3 MB buffer.
-constexpr qsizetype kBytesPerQuestionEstimate = 320;
+// The longest line start and number of the layout, for sizing the buffer ahead.
+constexpr qsizetype kLongestKeyAndLineEnd = 16;
+constexpr qsizetype kLongestNumber = 11;
 
+// Collects the file's bytes in a buffer grown ahead of each section, so that single
+// characters go in without a size check.
 class FileBytes {
   public:
-    explicit FileBytes(qsizetype reserved) { bytes_.reserve(reserved); }
-
-    void line(QByteArrayView key, QStringView value) {
-        bytes_.append(key);
-        platform::appendWindows1252(bytes_, value);
-        bytes_.append("\r\n", 2);
+    // Makes room for text of at most the given number of characters; one byte each at most.
+    void reserveFor(qsizetype characters) {
+        const qsizetype needed = used_ + characters;
+        if (needed > bytes_.size()) bytes_.resize(std::max(needed, bytes_.size() * 2));
     }
-    void line(QByteArrayView key, std::int32_t value) {
-        bytes_.append(key);
-        bytes_.append(QByteArray::number(value));
-        bytes_.append("\r\n", 2);
+    void raw(QByteArrayView text) {
+        std::copy(text.begin(), text.end(), bytes_.data() + used_);
+        used_ += text.size();
     }
-    void sectionHeader(int position) {
-        bytes_.append('[');
-        bytes_.append(QByteArray::number(position));
-        bytes_.append("]\r\n", 3);
+    void number(std::int32_t value) {
+        char* out = bytes_.data() + used_;
+        used_ += std::to_chars(out, out + kLongestNumber, value).ptr - out;
     }
-
-    QByteArray take() { return std::move(bytes_); }
+    void lineEnd() { raw("\r\n"); }
+    // In Windows-1252; an answer's CR LF as the single TAB of the file form.
+    void text(QStringView value, bool lineBreaksAsTabs = false) {
+        char* out = bytes_.data() + used_;
+        const char16_t* units = value.utf16();
+        const qsizetype size = value.size();
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t unit = units[i];
+            if (lineBreaksAsTabs && unit == u'\r' && i + 1 < size && units[i + 1] == u'\n') {
+                *out++ = '\t';
+                ++i;
+            } else if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+                *out++ = static_cast<char>(unit);
+            } else {
+                // The codec knows the rest of the code page; a surrogate pair is one character.
+                const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < size;
+                const QByteArray encoded =
+                    platform::encodeWindows1252(value.sliced(i, pair ? 2 : 1));
+                out = std::copy(encoded.begin(), encoded.end(), out);
+                if (encoded.size() == 1 && pair) ++i;
+            }
+        }
+        used_ = out - bytes_.data();
+    }
+    QByteArray take() {
+        bytes_.truncate(used_);
+        return std::move(bytes_);
+    }
 
   private:
     QByteArray bytes_;
+    qsizetype used_ = 0;
 };
 
 constexpr const char* kAnswerKeys[] = {"Antwort_1=", "Antwort_2=", "Antwort_3=", "Antwort_4="};
+
+qsizetype sectionSizeBound(const Frage& question) {
+    qsizetype characters = 11 * kLongestKeyAndLineEnd + 3 * kLongestNumber;
+    characters += question.FZ1.size() + question.FZ2.size() + question.FZ3.size();
+    for (const QString& answer : question.Antwort) characters += answer.size();
+    return characters;
+}
+
+void writeHeader(FileBytes& out, const QuestionData& data) {
+    out.reserveFor(5 * kLongestKeyAndLineEnd + kLongestNumber + data.topic.size() +
+                   data.author.size());
+    out.raw("[Thema]\r\nThema=");
+    out.text(data.topic);
+    out.raw("\r\nFragen=");
+    out.number(data.questionCount);
+    out.raw("\r\nAutor=");
+    out.text(data.author);
+    out.raw("\r\n\r\n");
+}
+
+void writeSection(FileBytes& out, int position, const Frage& question) {
+    out.reserveFor(sectionSizeBound(question));
+    out.raw("[");
+    out.number(position);
+    out.raw("]\r\nFZ1=");
+    out.text(question.FZ1);
+    out.raw("\r\nFZ2=");
+    out.text(question.FZ2);
+    out.raw("\r\nFZ3=");
+    out.text(question.FZ3);
+    out.raw("\r\nMin=");
+    out.number(question.Min);
+    out.raw("\r\nMax=");
+    out.number(question.Max);
+    out.lineEnd();
+    for (int k = 1; k <= Answers::kCount; ++k) {
+        out.raw(kAnswerKeys[k - 1]);
+        out.text(question.Antwort[k], true);
+        out.lineEnd();
+    }
+    out.lineEnd();
+}
 
 }  // namespace
 
 QByteArray writeQuestions(QuestionData& data) {
     // Positions beyond the store do not exist, whatever the count says.
     const int last = std::clamp(data.questionCount, 0, QuestionTable::kSize);
-    FileBytes out(64 + qsizetype{last} * kBytesPerQuestionEstimate);
-    out.line("[Thema]", u"");
-    out.line("Thema=", data.topic);
-    out.line("Fragen=", data.questionCount);
-    out.line("Autor=", data.author);
-    out.line("", u"");
+    FileBytes out;
+    writeHeader(out, data);
     for (int position = 1; position <= last; ++position) {
         Frage& question = data.questionStore.at(position);
-        for (QString& answer : question.Antwort) answer = LineBreaksToTabs(std::move(answer));
-        out.sectionHeader(position);
-        out.line("FZ1=", question.FZ1);
-        out.line("FZ2=", question.FZ2);
-        out.line("FZ3=", question.FZ3);
-        out.line("Min=", question.Min);
-        out.line("Max=", question.Max);
-        for (int k = 1; k <= Answers::kCount; ++k)
-            out.line(kAnswerKeys[k - 1], question.Antwort[k]);
-        out.line("", u"");
-        for (QString& answer : question.Antwort) answer = TabsToLineBreaks(std::move(answer));
+        writeSection(out, position, question);
+        // Turning CR LF into TAB and every TAB back into CR LF leaves the CR LF as they were
+        // and makes a line break of each TAB the answer held.
+        for (QString& answer : question.Antwort) {
+            if (answer.contains(u'\t')) answer = TabsToLineBreaks(std::move(answer));
+        }
     }
     return out.take();
 }

@@ -33,7 +33,7 @@ ImportResult ImportQuestions(QuestionData& data, platform::LineReader& reader) {
             break;
         }
         ++position;
-        readSectionKeyLines(reader, question, kImportedAnswerLength);
+        readSectionKeyLines(reader, question, kImportAnswers);
         question.Used = question.Min == kDisabledMin;
         question.Nr = position;
         data.questionStore.at(position) = question;

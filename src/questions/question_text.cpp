@@ -26,8 +26,20 @@ QByteArrayView trimmedBytes(QByteArrayView bytes) {
 }
 
 QString TabsToLineBreaks(QString text) {
-    if (text.contains(u'\t')) text.replace(u'\t', QStringLiteral("\r\n"));
-    return text;
+    qsizetype tab = text.indexOf(u'\t');
+    if (tab < 0) return text;
+    // Built in one pass: this runs for every answer of a load.
+    QString converted;
+    converted.reserve(text.size() + text.count(u'\t'));
+    qsizetype from = 0;
+    do {
+        converted.append(QStringView(text).sliced(from, tab - from));
+        converted.append(u"\r\n");
+        from = tab + 1;
+        tab = text.indexOf(u'\t', from);
+    } while (tab >= 0);
+    converted.append(QStringView(text).sliced(from));
+    return converted;
 }
 
 // Replacing one CR LF at a time from the left gives the same as one pass: a TAB never

@@ -1,5 +1,7 @@
 #include "questions/section_reading.h"
 
+#include <string_view>
+
 #include "questions/key_values.h"
 
 namespace {
@@ -10,7 +12,9 @@ constexpr qsizetype kNearStartPositions = 5;
 
 bool beginsNearStart(QByteArrayView line, QByteArrayView word) {
     const qsizetype searched = std::min(line.size(), kNearStartPositions - 1 + word.size());
-    return line.first(searched).indexOf(word) >= 0;
+    const std::string_view start(line.data(), static_cast<std::size_t>(searched));
+    return start.find(std::string_view(word.data(), static_cast<std::size_t>(word.size()))) !=
+           std::string_view::npos;
 }
 
 QByteArrayView findHeaderLine(platform::LineReader& reader) {
@@ -21,8 +25,29 @@ QByteArrayView findHeaderLine(platform::LineReader& reader) {
     return line;
 }
 
-void readSectionKeyLines(platform::LineReader& reader, Frage& question, qsizetype answerLimit) {
+void readSectionKeyLines(platform::LineReader& reader, Frage& question, AnswerRule answers) {
+    for (int i = 0; i < kSectionKeyLines; ++i)
+        storeKeyLine(question, reader.readRawLine(), answers);
+}
+
+void readSectionOverBlank(platform::LineReader& reader, Frage& question, const Frage& blank) {
+    question.Min = blank.Min;
+    question.Max = blank.Max;
+    question.Nr = blank.Nr;
+    question.Used = blank.Used;
+    unsigned textsSet = 0;
     for (int i = 0; i < kSectionKeyLines; ++i) {
-        storeKeyLine(question, reader.readRawLine(), answerLimit);
+        const QuestionKey key = storeKeyLine(question, reader.readRawLine(), kMainReaderAnswers);
+        textsSet |= 1U << static_cast<unsigned>(key);
     }
+    auto keep = [&](QString& text, const QString& blankText, QuestionKey key) {
+        if (!(textsSet & (1U << static_cast<unsigned>(key)))) text = blankText;
+    };
+    keep(question.FZ1, blank.FZ1, QuestionKey::FZ1);
+    keep(question.FZ2, blank.FZ2, QuestionKey::FZ2);
+    keep(question.FZ3, blank.FZ3, QuestionKey::FZ3);
+    keep(question.Antwort[1], blank.Antwort[1], QuestionKey::Answer1);
+    keep(question.Antwort[2], blank.Antwort[2], QuestionKey::Answer2);
+    keep(question.Antwort[3], blank.Antwort[3], QuestionKey::Answer3);
+    keep(question.Antwort[4], blank.Antwort[4], QuestionKey::Answer4);
 }

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 
 #include "platform/line_reader.h"
+#include "questions/key_values.h"
 #include "questions/question.h"
 
 inline constexpr int kSectionKeyLines = 9;
@@ -15,4 +16,8 @@ bool beginsNearStart(QByteArrayView line, QByteArrayView word);
 QByteArrayView findHeaderLine(platform::LineReader& reader);
 
 // Reads exactly nine lines, whatever they hold, into question's fields.
-void readSectionKeyLines(platform::LineReader& reader, Frage& question, qsizetype answerLimit);
+void readSectionKeyLines(platform::LineReader& reader, Frage& question, AnswerRule answers);
+
+// As readSectionKeyLines into a copy of blank, but copying only the texts no line set:
+// a load copies no text twice. The texts a conversion error interrupts are left mixed.
+void readSectionOverBlank(platform::LineReader& reader, Frage& question, const Frage& blank);

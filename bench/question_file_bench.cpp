@@ -1,0 +1,208 @@
+// The question file's readers and writer on a file of 10000 questions (about 3 MB), beside
+// the floor of only splitting it into lines and a plain std::getline parser.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/atomic_writer.h"
+#include "platform/line_reader.h"
+#include "questions/question_data.h"
+#include "questions/question_file_reader.h"
+#include "questions/question_file_writer.h"
+#include "questions/question_import.h"
+#include "questions/question_load_view.h"
+
+namespace {
+
+constexpr int kQuestions = 10000;
+
+class SilentLoadView : public QuestionLoadView {
+  public:
+    void setStandardCaption() override {}
+    void appendTopicToCaption(const QString&) override {}
+    void showAuthor(const QString&) override {}
+    void reportMissingFile(const QString&) override {}
+    void reportQuestionError(std::int32_t) override {}
+    void finishLoad(std::int32_t) override {}
+};
+
+// A store of varied questions: umlauts, a euro sign, two-line answers, all ladder amounts.
+void fillStore(QuestionData& data) {
+    static const std::array<std::int32_t, 15> kLadder = {
+        0, 100, 200, 300, 500, 1000, 2000, 4000, 8000, 16000, 32000, 64000, 125000, 250000, 500000};
+    data.topic = QStringLiteral("Allgemeinwissen für die Klasse 7b");
+    data.author = QStringLiteral("Frau Müller, Städtisches Gymnasium");
+    data.questionCount = kQuestions;
+    for (int i = 1; i <= kQuestions; ++i) {
+        Frage& question = data.questionStore.at(i);
+        question.FZ1 = QStringLiteral(
+                           "Frage %1: Welche der folgenden Aussagen über die Größe "
+                           "und Lage")
+                           .arg(i);
+        question.FZ2 = QStringLiteral("des Bodensees, der an drei Länder grenzt, trifft zu?");
+        question.FZ3 =
+            i % 3 == 0 ? QStringLiteral("Es gibt nur eine richtige Antwort.") : QString();
+        question.Min = kLadder[i % 8];
+        question.Max = kLadder[8 + i % 7];
+        question.Nr = i;
+        question.Antwort[1] = QStringLiteral("1Er ist etwa 536 km² groß und tief");
+        question.Antwort[2] = QStringLiteral("0Er liegt ganz in Österreich\r\nund der Schweiz");
+        question.Antwort[3] = QStringLiteral("0Er kostet 5 € Eintritt");
+        question.Antwort[4] = QStringLiteral("0Er ist der größte See Europas");
+        question.Used = false;
+    }
+}
+
+const QByteArray& questionFile() {
+    static const QByteArray content = [] {
+        auto data = std::make_unique<QuestionData>();
+        fillStore(*data);
+        return writeQuestions(*data);
+    }();
+    return content;
+}
+
+void BM_Floor_SplitRawLines(benchmark::State& state) {
+    const QByteArray& content = questionFile();
+    for (auto _ : state) {
+        platform::LineReader reader(content);
+        qsizetype lines = 0;
+        while (!reader.atEnd()) {
+            benchmark::DoNotOptimize(reader.readRawLine());
+            ++lines;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(state.iterations() * content.size());
+}
+BENCHMARK(BM_Floor_SplitRawLines)->Unit(benchmark::kMillisecond);
+
+void BM_Floor_SplitDecodedLines(benchmark::State& state) {
+    const QByteArray& content = questionFile();
+    for (auto _ : state) {
+        platform::LineReader reader(content);
+        while (!reader.atEnd()) benchmark::DoNotOptimize(reader.readLine());
+    }
+    state.SetBytesProcessed(state.iterations() * content.size());
+}
+BENCHMARK(BM_Floor_SplitDecodedLines)->Unit(benchmark::kMillisecond);
+
+// What a first attempt would do: getline, split at "=", a record of standard strings.
+struct PlainRecord {
+    std::string fz1, fz2, fz3;
+    int min = 0, max = 0;
+    std::array<std::string, 4> answers;
+};
+
+void BM_Baseline_GetlineParser(benchmark::State& state) {
+    const std::string content(questionFile().constData(), questionFile().size());
+    std::vector<PlainRecord> records(kQuestions + 1);
+    for (auto _ : state) {
+        std::istringstream in(content);
+        std::string line;
+        int current = 0;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty()) continue;
+            if (line.front() == '[') {
+                current = std::atoi(line.c_str() + 1);
+                continue;
+            }
+            const std::size_t equals = line.find('=');
+            if (equals == std::string::npos || current < 1 || current > kQuestions) continue;
+            const std::string key = line.substr(0, equals);
+            std::string value = line.substr(equals + 1);
+            PlainRecord& record = records[current];
+            if (key == "FZ1")
+                record.fz1 = value;
+            else if (key == "FZ2")
+                record.fz2 = value;
+            else if (key == "FZ3")
+                record.fz3 = value;
+            else if (key == "Min")
+                record.min = std::stoi(value);
+            else if (key == "Max")
+                record.max = std::stoi(value);
+            else if (key.rfind("Antwort_", 0) == 0)
+                record.answers[key.back() - '1'] = value;
+        }
+        benchmark::DoNotOptimize(records.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(content.size()));
+}
+BENCHMARK(BM_Baseline_GetlineParser)->Unit(benchmark::kMillisecond);
+
+void BM_MainReader(benchmark::State& state) {
+    const QByteArray& content = questionFile();
+    auto data = std::make_unique<QuestionData>();
+    SilentLoadView view;
+    for (auto _ : state) {
+        platform::LineReader reader(content);
+        readQuestions(*data, reader, view);
+    }
+    if (data->remainingCount == 0) state.SkipWithError("nothing loaded");
+    state.SetBytesProcessed(state.iterations() * content.size());
+}
+BENCHMARK(BM_MainReader)->Unit(benchmark::kMillisecond);
+
+void BM_Import(benchmark::State& state) {
+    const QByteArray& content = questionFile();
+    auto data = std::make_unique<QuestionData>();
+    for (auto _ : state) {
+        data->questionCount = 0;
+        platform::LineReader reader(content);
+        ImportQuestions(*data, reader);
+    }
+    if (data->questionCount != kQuestions) state.SkipWithError("import count differs");
+    state.SetBytesProcessed(state.iterations() * content.size());
+}
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+
+void BM_Writer_ToMemory(benchmark::State& state) {
+    auto data = std::make_unique<QuestionData>();
+    fillStore(*data);
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QByteArray bytes = writeQuestions(*data);
+        size = bytes.size();
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(BM_Writer_ToMemory)->Unit(benchmark::kMillisecond);
+
+// The same bytes produced in one call: a single copy of the finished buffer.
+void BM_Baseline_CopyBytesOnce(benchmark::State& state) {
+    const QByteArray& content = questionFile();
+    for (auto _ : state) {
+        QByteArray copy(content.constData(), content.size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetBytesProcessed(state.iterations() * content.size());
+}
+BENCHMARK(BM_Baseline_CopyBytesOnce)->Unit(benchmark::kMillisecond);
+
+void BM_SaveQuestionFile(benchmark::State& state) {
+    auto data = std::make_unique<QuestionData>();
+    fillStore(*data);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fragen.txt"));
+    for (auto _ : state) saveQuestionFile(*data, path);
+    state.SetBytesProcessed(state.iterations() * questionFile().size());
+}
+BENCHMARK(BM_SaveQuestionFile)->Unit(benchmark::kMillisecond);
+
+// The same bytes written to the same kind of file in one call.
+void BM_Baseline_SaveBytesOnce(benchmark::State& state) {
+    const QByteArray& content = questionFile();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fragen.txt"));
+    for (auto _ : state) platform::saveFileAtomically(path, content);
+    state.SetBytesProcessed(state.iterations() * content.size());
+}
+BENCHMARK(BM_Baseline_SaveBytesOnce)->Unit(benchmark::kMillisecond);
+
+}  // namespace

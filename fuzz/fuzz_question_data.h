@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdlib>
+
+#include "questions/question_data.h"
+#include "questions/question_load_view.h"
+
+namespace fuzz_support {
+
+// A window that shows nothing.
+class SilentLoadView : public QuestionLoadView {
+  public:
+    void setStandardCaption() override {}
+    void appendTopicToCaption(const QString&) override {}
+    void showAuthor(const QString&) override {}
+    void reportMissingFile(const QString&) override {}
+    void reportQuestionError(std::int32_t) override {}
+    void finishLoad(std::int32_t) override {}
+};
+
+// One store for all runs, as in the program, where loads follow each other.
+inline QuestionData& sharedQuestionData() {
+    static QuestionData* data = new QuestionData;
+    return *data;
+}
+
+// What every load and import must leave, whatever the file held.
+inline void checkInvariants(const QuestionData& data) {
+    if (data.questionCount < 0 || data.questionCount > 10000) std::abort();
+    if (data.remainingCount < 0 || data.remainingCount > data.questionCount) std::abort();
+}
+
+}  // namespace fuzz_support

@@ -1,0 +1,165 @@
+#include "questions/question_file_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "platform/errors.h"
+#include "questions/question_file_reader.h"
+#include "recording_load_view.h"
+
+namespace {
+
+using question_test::fileOf;
+using question_test::RecordingLoadView;
+
+Frage sampleQuestion() {
+    Frage question;
+    question.FZ1 = QStringLiteral("Was kostet");
+    question.FZ2 = QStringLiteral("ein Brötchen?");
+    question.Min = 0;
+    question.Max = -500;
+    question.Nr = 77;
+    question.Antwort[1] = QStringLiteral("130 €");
+    question.Antwort[2] = QStringLiteral("0zwei\r\nZeilen");
+    question.Antwort[3] = QStringLiteral("0mit\tTAB");
+    question.Antwort[4] = QStringLiteral("0\r\n");
+    return question;
+}
+
+class Writer : public testing::Test {
+  protected:
+    Writer() {
+        data.topic = QStringLiteral("Küche");
+        data.author = QStringLiteral("Herr Ö");
+        data.questionCount = 2;
+        data.questionStore.at(1) = sampleQuestion();
+        data.questionStore.at(2) = blankQuestion();
+    }
+    QuestionData data;
+};
+
+TEST_F(Writer, WritesTheLayoutInWindows1252) {
+    EXPECT_EQ(writeQuestions(data), fileOf({"[Thema]",
+                                            "Thema=K\xfc"
+                                            "che",
+                                            "Fragen=2",
+                                            "Autor=Herr \xd6",
+                                            "",
+                                            "[1]",
+                                            "FZ1=Was kostet",
+                                            "FZ2=ein Br\xf6tchen?",
+                                            "FZ3=",
+                                            "Min=0",
+                                            "Max=-500",
+                                            "Antwort_1=130 \x80",
+                                            "Antwort_2=0zwei\tZeilen",
+                                            "Antwort_3=0mit\tTAB",
+                                            "Antwort_4=0\t",
+                                            "",  //
+                                            "[2]",
+                                            "FZ1=",
+                                            "FZ2=",
+                                            "FZ3=",
+                                            "Min=1000000",
+                                            "Max=0",
+                                            "Antwort_1=1\t",
+                                            "Antwort_2=0\t",
+                                            "Antwort_3=0\t",
+                                            "Antwort_4=0\t",
+                                            ""}));
+}
+
+TEST_F(Writer, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    data.questionCount = 1;
+    data.questionStore.at(1).FZ3 = QStringLiteral("Ω\u00a0ÿ\u0153 \U0001F600.");
+    data.questionStore.at(1).Antwort[4] = QStringLiteral("0€\r\n\u2013");
+    const QByteArray bytes = writeQuestions(data);
+    EXPECT_TRUE(bytes.contains("\r\nFZ3=?\xa0\xff\x9c ?.\r\n")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("\r\nAntwort_4=0\x80\t\x96\r\n")) << bytes.constData();
+}
+
+TEST_F(Writer, LeavesEveryTabOfTheAnswersAsALineBreak) {
+    writeQuestions(data);
+    Frage expected = sampleQuestion();
+    expected.Antwort[3] = QStringLiteral("0mit\r\nTAB");
+    EXPECT_EQ(data.questionStore.at(1), expected);
+    EXPECT_EQ(data.questionStore.at(2), blankQuestion());
+}
+
+TEST_F(Writer, WithoutQuestionsWritesTheHeaderOnly) {
+    data.questionCount = 0;
+    EXPECT_EQ(writeQuestions(data), fileOf({"[Thema]",
+                                            "Thema=K\xfc"
+                                            "che",
+                                            "Fragen=0", "Autor=Herr \xd6", ""}));
+}
+
+TEST_F(Writer, ReadsBackAsTheSameStoreButTrailingLineBreaksAndNr) {
+    platform::LineReader reader(writeQuestions(data));
+    QuestionData loaded;
+    RecordingLoadView view;
+    readQuestions(loaded, reader, view);
+    EXPECT_EQ(view.outcome(), "finish:1");
+    EXPECT_EQ(loaded.topic, data.topic);
+    EXPECT_EQ(loaded.author, data.author);
+    EXPECT_EQ(loaded.questionCount, 2);
+
+    Frage first = data.questionStore.at(1);
+    first.Nr = 1;
+    first.Antwort[4] = QStringLiteral("0");
+    EXPECT_EQ(loaded.questionStore.at(1), first);
+    Frage second = blankQuestion();
+    second.Nr = 2;
+    second.Used = true;
+    for (QString& answer : second.Antwort) answer.chop(2);
+    EXPECT_EQ(loaded.questionStore.at(2), second);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+TEST_F(Writer, SavesToTheFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("quiz.txt"));
+    saveQuestionFile(data, path);
+    EXPECT_EQ(readFile(path), writeQuestions(data));
+}
+
+// A failed save on a full disk must leave the old file byte for byte.
+TEST_F(Writer, FailedSaveKeepsTheOldFile) {
+    QTemporaryDir folder;
+    const QString mountPoint = folder.filePath(QStringLiteral("klein"));
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    const QByteArray mount =
+        "mount -t tmpfs -o size=64k tmpfs '" + QFile::encodeName(mountPoint) + "' 2>/dev/null";
+    if (std::system(mount.constData()) != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
+    struct Unmount {
+        QByteArray command;
+        ~Unmount() { EXPECT_EQ(std::system(command.constData()), 0); }
+    } unmount{"umount '" + QFile::encodeName(mountPoint) + "'"};
+    const QString path = mountPoint + QStringLiteral("/quiz.txt");
+    saveQuestionFile(data, path);
+    const QByteArray old = readFile(path);
+
+    data.questionCount = 1000;
+    for (int position = 3; position <= 1000; ++position) {
+        data.questionStore.at(position) = sampleQuestion();
+    }
+    try {
+        saveQuestionFile(data, path);
+        ADD_FAILURE() << "no error thrown";
+    } catch (const platform::InputOutputError& error) {
+        EXPECT_TRUE(error.text().startsWith(u"I/O-Fehler ")) << error.text().toStdString();
+    }
+    EXPECT_EQ(readFile(path), old);
+    EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("quiz.txt")});
+}
+
+}  // namespace
