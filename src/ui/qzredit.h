@@ -17,6 +17,11 @@ public:
     platform::Form form{QStringLiteral("Form2")};
 
     void FormCreate();
+    // "Zurück": after a confirmation, back to the game window, whose activation then runs
+    // the start-up sequence again.
+    void Beenden1Click();
+    void HilfeFragendesignerClick();
+    void HilfeMemoEditClick();
 
 private:
     Program& program_;

@@ -111,7 +111,13 @@ void QtServices::setCursorPosition(int x, int y) {
 
 QString QtServices::windowsFolder() {
     const QString folder = qEnvironmentVariable("KWISLARO_WINDIR");
-    return folder.isEmpty() ? QStringLiteral("/etc/kwislaro") : folder;
+    if (!folder.isEmpty()) return folder;
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("WINDIR");
+#else
+    // The system-wide settings folder plays the Windows folder elsewhere.
+    return QStringLiteral("/etc/kwislaro");
+#endif
 }
 
 QStringList QtServices::commandLine() {
