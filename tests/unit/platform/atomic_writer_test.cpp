@@ -146,4 +146,24 @@ TEST_F(SaveFileOnFullDisk, KeepsTheOldFileByteForByte) {
     EXPECT_EQ(entries, (QStringList{QStringLiteral("filler"), QStringLiteral("fragen.txt")}));
 }
 
+// The target is a mount point of its own (a file bound over it): every write succeeds, and
+// only the final rename onto it fails, with EBUSY.
+TEST_F(SaveFileAtomically, FailingRenameKeepsTheOldFile) {
+    const QString target = path(QStringLiteral("fragen.txt"));
+    const QString other = path(QStringLiteral("elsewhere.txt"));
+    writeFile(target, "old\r\n");
+    writeFile(other, "bound\r\n");
+    const QByteArray bind = "mount --bind '" + QFile::encodeName(other) + "' '" +
+                            QFile::encodeName(target) + "' 2>/dev/null";
+    if (std::system(bind.constData()) != 0) GTEST_SKIP() << "cannot bind-mount here";
+    const std::string error = errorTextOfSave(target, "new\r\n");
+    const QByteArray unbind = "umount '" + QFile::encodeName(target) + "'";
+    ASSERT_EQ(std::system(unbind.constData()), 0);
+    EXPECT_NE(error, "<no error>");
+    EXPECT_EQ(readFile(target), "old\r\n");
+    QStringList entries = folderEntries(folder_.path());
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("elsewhere.txt"), QStringLiteral("fragen.txt")}));
+}
+
 }  // namespace
