@@ -9,13 +9,13 @@ namespace platform {
 
 // Collects a text file's lines in Windows-1252, each ended by CR LF.
 class LineWriter {
-public:
+  public:
     void writeLine(QStringView line);
     void writeLine(QByteArrayView encodedLine);
     const QByteArray& bytes() const { return bytes_; }
     void reserve(qsizetype size) { bytes_.reserve(size); }
 
-private:
+  private:
     QByteArray bytes_;
 };
 

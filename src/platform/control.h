@@ -51,9 +51,9 @@ enum class Alignment { Left, Center, Right };
 enum class ShapeKind { Rectangle, Ellipse, RoundRect };
 // How a shape's pen combines with what lies below it.
 enum class PenMode {
-    Copy,          // the pen colour
-    NotCopy,       // the inverted pen colour
-    MergePenNot,   // pen colour OR the inverted screen colour
+    Copy,         // the pen colour
+    NotCopy,      // the inverted pen colour
+    MergePenNot,  // pen colour OR the inverted screen colour
 };
 enum class MouseButton { Left, Right, Middle };
 
@@ -86,7 +86,7 @@ struct Control {
     bool readOnly = false;
 
     Font font;
-    Rgb color = 0xF0F0F0;    // background
+    Rgb color = 0xF0F0F0;      // background
     bool transparent = false;  // labels: no background drawn
     Alignment alignment = Alignment::Left;
     bool wordWrap = false;
@@ -132,13 +132,11 @@ struct Control {
     std::function<void()> onClick;
     std::function<void(const MouseEvent&)> onMouseDown;
     std::function<void(int key, bool shift)> onKeyDown;
-    std::function<void()> onChange;        // text typed, list entry chosen
-    std::function<void(bool up)> onSpin;   // after a spin arrow moved the position
+    std::function<void()> onChange;       // text typed, list entry chosen
+    std::function<void(bool up)> onSpin;  // after a spin arrow moved the position
     std::function<void()> onTimer;
 
-    bool isMultiLine() const {
-        return kind == ControlKind::Memo || kind == ControlKind::RichEdit;
-    }
+    bool isMultiLine() const { return kind == ControlKind::Memo || kind == ControlKind::RichEdit; }
     bool hasText() const {
         return kind == ControlKind::Edit || isMultiLine() || kind == ControlKind::ComboBox;
     }

@@ -11,7 +11,7 @@ namespace platform {
 // The program's windows and the one way events reach their handlers. Both renderings
 // (Qt and scripted) hand every user action and timer tick to dispatch().
 class Desktop {
-public:
+  public:
     explicit Desktop(Services& services) : services_(services) {}
 
     Services& services() { return services_; }
@@ -36,7 +36,7 @@ public:
     // Called once when the program ends.
     std::function<void()> onEnded;
 
-private:
+  private:
     void runGuarded(const std::function<void()>& handler);
     void settleWindows();
 

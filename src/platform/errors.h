@@ -8,23 +8,23 @@ namespace platform {
 // An operation that fails throws one of these; its text is what the user reads.
 // The dispatcher shows it in an OK box and the program goes on with the next event.
 class Error : public std::runtime_error {
-public:
+  public:
     explicit Error(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
     const QString& text() const { return text_; }
 
-private:
+  private:
     QString text_;
 };
 
 // "'abc' ist kein gültiger Integerwert"
 class ConversionError : public Error {
-public:
+  public:
     using Error::Error;
 };
 
 // A file that cannot be opened, read or written ("I/O-Fehler 103").
 class InputOutputError : public Error {
-public:
+  public:
     using Error::Error;
 };
 
@@ -47,7 +47,7 @@ int inputOutputErrorCode(int errnoValue, int fallback);
 
 // A picture file that cannot be loaded.
 class PictureError : public Error {
-public:
+  public:
     using Error::Error;
 };
 

@@ -12,7 +12,7 @@ namespace platform {
 // A window: a named set of controls in creation order, plus its own caption and size.
 // Controls live in a deque so references to them stay valid as the form grows.
 class Form {
-public:
+  public:
     explicit Form(QString name) : name_(std::move(name)) {}
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -50,7 +50,7 @@ public:
     void close() { closeRequested = true; }
     bool closeRequested = false;
 
-private:
+  private:
     QString name_;
     std::deque<Control> controls_;
 };

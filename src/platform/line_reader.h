@@ -10,7 +10,7 @@ namespace platform {
 // Reads a text file's content line by line: a CR ends a line, an LF right after the CR
 // belongs to that line end, a lone LF is an ordinary character, and a Ctrl-Z ends the file.
 class LineReader {
-public:
+  public:
     explicit LineReader(QByteArray content);
 
     // Reads the whole file; throws InputOutputError when it cannot be opened or read.
@@ -25,7 +25,7 @@ public:
     // The same line as raw bytes, valid while the reader lives.
     QByteArrayView readRawLine();
 
-private:
+  private:
     QByteArray content_;
     qsizetype position_ = 0;
     qsizetype end_ = 0;  // where the data stops: the first Ctrl-Z or the size

@@ -7,7 +7,7 @@ namespace platform {
 // The reference linear congruential generator: seed := seed * 134775813 + 1 (mod 2^32),
 // and a draw from 0 to n-1 is the upper 32 bits of the 64-bit product of the new seed and n.
 class RandomSource {
-public:
+  public:
     void setSeed(std::uint32_t seed) { seed_ = seed; }
     std::uint32_t seed() const { return seed_; }
     // Reseeding from the clock: milliseconds since midnight.
@@ -20,7 +20,7 @@ public:
         return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed_) * n) >> 32);
     }
 
-private:
+  private:
     std::uint32_t seed_ = 0;
 };
 

@@ -26,7 +26,7 @@ struct FileDialogOptions {
 // What the program asks of the system and of modal dialogs. One implementation shows real
 // Qt dialogs; the scripted one answers from a queue for scenarios and tests.
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     // Modal information box with one OK button.

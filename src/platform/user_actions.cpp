@@ -17,7 +17,8 @@ void keyDownOnControl(Control& control, int virtualKey, bool shift) {
 
 void typeIntoControl(Control& control, const QString& text) {
     QString typed = text;
-    if (control.maxLength > 0 && typed.size() > control.maxLength) typed.truncate(control.maxLength);
+    if (control.maxLength > 0 && typed.size() > control.maxLength)
+        typed.truncate(control.maxLength);
     control.text = typed;
     if (control.onChange) control.onChange();
 }

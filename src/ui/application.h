@@ -10,7 +10,7 @@
 // The whole program on some set of services: the state, both windows and the desktop that
 // carries their events. The real program and the scenario runner both start this.
 class Application {
-public:
+  public:
     explicit Application(platform::Services& services);
 
     // Program start: the game window is shown and activated.

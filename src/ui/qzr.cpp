@@ -29,7 +29,9 @@ void TForm1::bindStartupHandlers() {
     form.onCloseButton = [this] { FormCloseButton(); };
 }
 
-void TForm1::FormCloseButton() { form.close(); }
+void TForm1::FormCloseButton() {
+    form.close();
+}
 
 void TForm1::FormActivate() {
     readCommandLine();
@@ -55,7 +57,8 @@ void TForm1::chooseAndLoadQuestionFile() {
             form.close();
             return;
         }
-        questions.questionFileName = QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath());
+        questions.questionFileName =
+            QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath());
     }
     // Every load starts from blank questions, so nothing of an earlier, larger file is played.
     questions.resetStoreToBlank();
@@ -66,25 +69,32 @@ void TForm1::FragenEinlesen(const QString& fileName) {
     readQuestionFile(program_.questions, fileName, *this);
 }
 
-void TForm1::setStandardCaption() { form.caption = kStandardTitle; }
+void TForm1::setStandardCaption() {
+    form.caption = kStandardTitle;
+}
 
 void TForm1::appendTopicToCaption(const QString& topic) {
     form.caption += QStringLiteral(", ") + topic;
 }
 
-void TForm1::showAuthor(const QString& author) { form[QStringLiteral("AutorZeile")].caption = author; }
-
-void TForm1::reportMissingFile(const QString& fileName) {
-    program_.services.showMessage(QStringLiteral("Die angegebene Fragendatei existiert nicht!\r\n") +
-                                  fileName +
-                                  QStringLiteral("\r\nBitte das Programm beenden und den Aufruf korrigieren."));
+void TForm1::showAuthor(const QString& author) {
+    form[QStringLiteral("AutorZeile")].caption = author;
 }
 
-void TForm1::reportQuestionError(std::int32_t number) { ReportQuestionError(number); }
+void TForm1::reportMissingFile(const QString& fileName) {
+    program_.services.showMessage(
+        QStringLiteral("Die angegebene Fragendatei existiert nicht!\r\n") + fileName +
+        QStringLiteral("\r\nBitte das Programm beenden und den Aufruf korrigieren."));
+}
+
+void TForm1::reportQuestionError(std::int32_t number) {
+    ReportQuestionError(number);
+}
 
 void TForm1::finishLoad(std::int32_t remainingCount) {
     if (program_.settings.showRemainingCount) {
-        form.caption += QStringLiteral(", ") + QString::number(remainingCount) + QStringLiteral(" Fragen");
+        form.caption +=
+            QStringLiteral(", ") + QString::number(remainingCount) + QStringLiteral(" Fragen");
     }
     program_.services.setCursorPosition(kPointerX, kPointerY);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/form.h"
 #include "platform/control.h"
+#include "platform/form.h"
 #include "questions/question_load_view.h"
 #include "shell/program.h"
 
@@ -11,7 +11,7 @@ class TForm2;
 // over files by subsystem: qzr.cpp (start-up and loading), qzr_game.cpp (the game),
 // qzr_shell.cpp (menus, best list, language).
 class TForm1 : private QuestionLoadView {
-public:
+  public:
     explicit TForm1(Program& program);
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -69,7 +69,7 @@ public:
     // The confirmed name entry: load the list, insert the player's total, save, load again.
     void enterIntoBestList(const QString& name, std::int32_t totalWinnings);
 
-private:
+  private:
     void bindStartupHandlers();
     void bindGameHandlers();   // qzr_game.cpp
     void bindShellHandlers();  // qzr_shell.cpp

@@ -5,8 +5,8 @@
 #include "platform/picture_file.h"
 #include "shell/best_list.h"
 #include "shell/command_line.h"
-#include "shell/language_texts.h"
 #include "shell/handbook.h"
+#include "shell/language_texts.h"
 #include "ui/qzr.h"
 #include "ui/qzredit.h"
 
@@ -129,20 +129,25 @@ void TForm1::applySwitch(QChar letter, const QString& value) {
             settings.keepUsedQuestions = true;
             settings.showRemainingCount = true;
             return;
-        case u'R': settings.showRemainingCount = true; return;
+        case u'R':
+            settings.showRemainingCount = true;
+            return;
         case u'S':
             settings.answersOnRequest = true;
             if (!value.isEmpty()) platform::toInteger(value);  // read, and nothing depends on it
             return;
-        case u'T': settings.celebrationFile = value; return;
-        default: return;
+        case u'T':
+            settings.celebrationFile = value;
+            return;
+        default:
+            return;
     }
 }
 
 void TForm1::ResetFonts() {
-    for (const char* name : {"Antwort_A", "Antwort_B", "Antwort_C", "Antwort_D", "Anz_FZ1",
-                             "Anz_FZ2", "Anz_FZ3", "Button_Frage", "Button_Richtig",
-                             "Button_aufhoeren", "Button_nochmal", "Button_Ende"}) {
+    for (const char* name :
+         {"Antwort_A", "Antwort_B", "Antwort_C", "Antwort_D", "Anz_FZ1", "Anz_FZ2", "Anz_FZ3",
+          "Button_Frage", "Button_Richtig", "Button_aufhoeren", "Button_nochmal", "Button_Ende"}) {
         platform::Font& font = form[QLatin1String(name)].font;
         font.name = QStringLiteral("Arial");
         font.setPointSize(10);
@@ -152,7 +157,9 @@ void TForm1::ResetFonts() {
     }
 }
 
-void TForm1::Fragendateiauswaehlen1Click() { FormActivate(); }
+void TForm1::Fragendateiauswaehlen1Click() {
+    FormActivate();
+}
 
 void TForm1::Fragendateibearbeiten1Click() {
     form.hide();
@@ -169,23 +176,37 @@ void TForm1::Beende1Click() {
     if (program_.services.confirm(kFixedQuitQuestion)) form.close();
 }
 
-void TForm1::Hilfe1Click() { form[QStringLiteral("HilfeMemo1")].visible = true; }
+void TForm1::Hilfe1Click() {
+    form[QStringLiteral("HilfeMemo1")].visible = true;
+}
 
-void TForm1::HilfeMemo1Click() { form[QStringLiteral("HilfeMemo1")].visible = false; }
+void TForm1::HilfeMemo1Click() {
+    form[QStringLiteral("HilfeMemo1")].visible = false;
+}
 
-void TForm1::openLinkAddress() { program_.services.shellOpen(handbookAddress()); }
+void TForm1::openLinkAddress() {
+    program_.services.shellOpen(handbookAddress());
+}
 
 void TForm1::dropDownBestList(DropDown dropDown) {
     if (dropDown == DropDown::Yes) ++form[QStringLiteral("Gewinnerliste")].dropDownRequests;
 }
 
-void TForm1::anzeigen1Click() { dropDownBestList(BestList::showList(form)); }
+void TForm1::anzeigen1Click() {
+    dropDownBestList(BestList::showList(form));
+}
 
-void TForm1::speichern1Click() { BestList::save(program_.settings.bestListFile, form); }
+void TForm1::speichern1Click() {
+    BestList::save(program_.settings.bestListFile, form);
+}
 
-void TForm1::laden1Click() { dropDownBestList(program_.bestList.load(program_.settings, form)); }
+void TForm1::laden1Click() {
+    dropDownBestList(program_.bestList.load(program_.settings, form));
+}
 
-void TForm1::GewinnerlisteClick() { BestList::hideList(form); }
+void TForm1::GewinnerlisteClick() {
+    BestList::hideList(form);
+}
 
 void TForm1::NamenEingabeKeyDown(int key, bool /*shift*/) {
     if (key == BestList::kEnterKey) Button_nochmalClick();

@@ -25,6 +25,10 @@ void TForm2::Beenden1Click() {
     if (game_) game_->form.show();
 }
 
-void TForm2::HilfeFragendesignerClick() { form[QStringLiteral("HilfeMemoEdit")].visible = true; }
+void TForm2::HilfeFragendesignerClick() {
+    form[QStringLiteral("HilfeMemoEdit")].visible = true;
+}
 
-void TForm2::HilfeMemoEditClick() { form[QStringLiteral("HilfeMemoEdit")].visible = false; }
+void TForm2::HilfeMemoEditClick() {
+    form[QStringLiteral("HilfeMemoEdit")].visible = false;
+}

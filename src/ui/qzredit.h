@@ -7,7 +7,7 @@ class TForm1;
 
 // The question designer window.
 class TForm2 {
-public:
+  public:
     explicit TForm2(Program& program);
     TForm2(const TForm2&) = delete;
     TForm2& operator=(const TForm2&) = delete;
@@ -23,7 +23,7 @@ public:
     void HilfeFragendesignerClick();
     void HilfeMemoEditClick();
 
-private:
+  private:
     Program& program_;
     TForm1* game_ = nullptr;
 };

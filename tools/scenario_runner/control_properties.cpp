@@ -7,7 +7,9 @@ using platform::FontStyle;
 
 namespace {
 
-QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString boolText(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 std::optional<int> indexAfter(const QString& property, const QString& prefix) {
     if (!property.startsWith(prefix)) return std::nullopt;

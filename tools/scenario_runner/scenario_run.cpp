@@ -1,11 +1,12 @@
 #include "scenario_run.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <stdexcept>
-#include <sys/stat.h>
 
 #include "control_properties.h"
 #include "platform/text_codec.h"
@@ -40,12 +41,18 @@ QString showBytes(const QByteArray& bytes) {
     QString shown;
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b == '\r') shown += QStringLiteral("\\r");
-        else if (b == '\n') shown += QStringLiteral("\\n");
-        else if (b == '\t') shown += QStringLiteral("\\t");
-        else if (b == '"' || b == '\\') shown += QStringLiteral("\\") + QLatin1Char(c);
-        else if (b < 32 || b >= 127) shown += QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0'));
-        else shown += QLatin1Char(c);
+        if (b == '\r')
+            shown += QStringLiteral("\\r");
+        else if (b == '\n')
+            shown += QStringLiteral("\\n");
+        else if (b == '\t')
+            shown += QStringLiteral("\\t");
+        else if (b == '"' || b == '\\')
+            shown += QStringLiteral("\\") + QLatin1Char(c);
+        else if (b < 32 || b >= 127)
+            shown += QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0'));
+        else
+            shown += QLatin1Char(c);
     }
     return QLatin1Char('"') + shown + QLatin1Char('"');
 }
@@ -129,9 +136,9 @@ QStringList ScenarioRun::takeBlock() {
 void ScenarioRun::execute(const std::vector<Token>& words) {
     const QString command = words.front().text;
     static const QStringList setUpCommands = {
-        QStringLiteral("file"),  QStringLiteral("folder"), QStringLiteral("readonly"),
-        QStringLiteral("windir"), QStringLiteral("clock"), QStringLiteral("date"),
-        QStringLiteral("args"),  QStringLiteral("dialog"), QStringLiteral("confirm")};
+        QStringLiteral("file"),   QStringLiteral("folder"), QStringLiteral("readonly"),
+        QStringLiteral("windir"), QStringLiteral("clock"),  QStringLiteral("date"),
+        QStringLiteral("args"),   QStringLiteral("dialog"), QStringLiteral("confirm")};
     if (command == u"expect") {
         check(words);
     } else if (setUpCommands.contains(command)) {
@@ -168,7 +175,8 @@ void ScenarioRun::setUp(const QString& command, const std::vector<Token>& words)
         struct stat info {};
         const QByteArray native = QFile::encodeName(target);
         if (::stat(native.constData(), &info) != 0) fail(QStringLiteral("no such file ") + target);
-        ::chmod(native.constData(), info.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH));
+        ::chmod(native.constData(),
+                info.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH));
     } else if (command == u"windir") {
         need(2);
         services_.windowsFolderPath = path(words[1].text);
@@ -191,10 +199,14 @@ void ScenarioRun::setUp(const QString& command, const std::vector<Token>& words)
         need(3);
         DialogAnswer answer;
         const QString kind = words[1].text;
-        if (kind == u"open") answer.kind = DialogAnswer::Kind::Open;
-        else if (kind == u"save") answer.kind = DialogAnswer::Kind::Save;
-        else if (kind == u"font") answer.kind = DialogAnswer::Kind::Font;
-        else fail(QStringLiteral("unknown dialog ") + kind);
+        if (kind == u"open")
+            answer.kind = DialogAnswer::Kind::Open;
+        else if (kind == u"save")
+            answer.kind = DialogAnswer::Kind::Save;
+        else if (kind == u"font")
+            answer.kind = DialogAnswer::Kind::Font;
+        else
+            fail(QStringLiteral("unknown dialog ") + kind);
         if (!words[2].quoted && words[2].text == u"cancel") {
             answer.cancel = true;
         } else if (answer.kind == DialogAnswer::Kind::Font) {
@@ -203,11 +215,16 @@ void ScenarioRun::setUp(const QString& command, const std::vector<Token>& words)
             answer.font.setPointSize(toNumber(words[3]));
             for (std::size_t i = 4; i < words.size(); ++i) {
                 const QString w = words[i].text;
-                if (w == u"bold") answer.font.set(platform::FontStyle::Bold, true);
-                else if (w == u"italic") answer.font.set(platform::FontStyle::Italic, true);
-                else if (w == u"underline") answer.font.set(platform::FontStyle::Underline, true);
-                else if (w.startsWith(QLatin1Char('#'))) answer.font.color = parseColor(w);
-                else fail(QStringLiteral("unknown font word ") + w);
+                if (w == u"bold")
+                    answer.font.set(platform::FontStyle::Bold, true);
+                else if (w == u"italic")
+                    answer.font.set(platform::FontStyle::Italic, true);
+                else if (w == u"underline")
+                    answer.font.set(platform::FontStyle::Underline, true);
+                else if (w.startsWith(QLatin1Char('#')))
+                    answer.font.color = parseColor(w);
+                else
+                    fail(QStringLiteral("unknown font word ") + w);
             }
         } else {
             answer.path = path(words[2].text);
@@ -295,11 +312,16 @@ void ScenarioRun::act(const QString& command, const std::vector<Token>& words) {
         platform::MouseEvent event;
         for (std::size_t i = 2; i < words.size(); ++i) {
             const QString w = words[i].text;
-            if (w == u"left") event.button = platform::MouseButton::Left;
-            else if (w == u"right") event.button = platform::MouseButton::Right;
-            else if (w == u"middle") event.button = platform::MouseButton::Middle;
-            else if (w == u"shift") event.shift = true;
-            else fail(QStringLiteral("unknown press word ") + w);
+            if (w == u"left")
+                event.button = platform::MouseButton::Left;
+            else if (w == u"right")
+                event.button = platform::MouseButton::Right;
+            else if (w == u"middle")
+                event.button = platform::MouseButton::Middle;
+            else if (w == u"shift")
+                event.shift = true;
+            else
+                fail(QStringLiteral("unknown press word ") + w);
         }
         dispatch([&control, event] { platform::pressControl(control, event); });
     } else if (command == u"choose") {
@@ -344,18 +366,22 @@ void ScenarioRun::act(const QString& command, const std::vector<Token>& words) {
     } else if (command == u"tick") {
         need(2);
         Control* timer = findControl(words[1].text);
-        if (!timer || timer->kind != ControlKind::Timer) fail(QStringLiteral("no such timer ") + words[1].text);
+        if (!timer || timer->kind != ControlKind::Timer)
+            fail(QStringLiteral("no such timer ") + words[1].text);
         const int count = words.size() >= 3 ? toNumber(words[2]) : 1;
         if (!timer->enabled) fail(words[1].text + QStringLiteral(" is not enabled"));
-        for (int i = 0; i < count && timer->enabled && !app_->desktop.ended(); ++i) fireTimer(*timer);
+        for (int i = 0; i < count && timer->enabled && !app_->desktop.ended(); ++i)
+            fireTimer(*timer);
     } else if (command == u"close") {
         need(2);
         Form* form = findForm(words[1].text);
         if (!form) fail(QStringLiteral("no such window ") + words[1].text);
         if (!form->visible) fail(words[1].text + QStringLiteral(" is not visible"));
         dispatch([form] {
-            if (form->onCloseButton) form->onCloseButton();
-            else form->hide();
+            if (form->onCloseButton)
+                form->onCloseButton();
+            else
+                form->hide();
         });
     } else {
         fail(QStringLiteral("unknown command ") + command);
@@ -387,9 +413,9 @@ void ScenarioRun::waitMilliseconds(long long milliseconds) {
     const long long target = now_ + milliseconds;
     refreshTimers();
     while (!app_->desktop.ended()) {
-        auto next = std::min_element(timers_.begin(), timers_.end(), [](const auto& a, const auto& b) {
-            return a.second.due < b.second.due;
-        });
+        auto next = std::min_element(
+            timers_.begin(), timers_.end(),
+            [](const auto& a, const auto& b) { return a.second.due < b.second.due; });
         if (next == timers_.end() || next->second.due > target) break;
         Control& timer = *next->first;
         now_ = next->second.due;
@@ -405,7 +431,8 @@ void ScenarioRun::check(const std::vector<Token>& words) {
     if (words.size() < 2) fail(QStringLiteral("expect what?"));
     const QString what = words[1].text;
     auto valueAfterEquals = [&](std::size_t at) -> std::pair<QString, const Token*> {
-        if (words.size() <= at + 1 || words[at].text != u"=") fail(QStringLiteral("expect ... = VALUE"));
+        if (words.size() <= at + 1 || words[at].text != u"=")
+            fail(QStringLiteral("expect ... = VALUE"));
         if (words[at + 1].quoted) return {words[at + 1].text, &words[at + 1]};
         QStringList rest;
         for (std::size_t i = at + 1; i < words.size(); ++i) rest << words[i].text;
@@ -416,8 +443,8 @@ void ScenarioRun::check(const std::vector<Token>& words) {
         requireStarted();
         const bool ended = app_->desktop.ended();
         if (ended != (what == u"ended")) {
-            fail(QStringLiteral("expected %1, got %2").arg(what, ended ? QStringLiteral("ended")
-                                                                      : QStringLiteral("running")));
+            fail(QStringLiteral("expected %1, got %2")
+                     .arg(what, ended ? QStringLiteral("ended") : QStringLiteral("running")));
         }
         return;
     }
@@ -430,12 +457,14 @@ void ScenarioRun::check(const std::vector<Token>& words) {
             }
             return;
         }
-        if (unchecked == services_.messages.end()) fail(QStringLiteral("expected a message, got none"));
+        if (unchecked == services_.messages.end())
+            fail(QStringLiteral("expected a message, got none"));
         unchecked->checked = true;
         if (what == u"message") {
             if (words.size() < 3) fail(QStringLiteral("expect message \"TEXT\""));
             if (normalizeLineBreaks(words[2].text) != normalizeLineBreaks(unchecked->text)) {
-                fail(QStringLiteral("expected message %1, got %2").arg(quoted(words[2].text), quoted(unchecked->text)));
+                fail(QStringLiteral("expected message %1, got %2")
+                         .arg(quoted(words[2].text), quoted(unchecked->text)));
             }
         }
         return;
@@ -450,10 +479,12 @@ void ScenarioRun::check(const std::vector<Token>& words) {
         const auto [expectedText, token] = valueAfterEquals(3);
         (void)expectedText;
         QFile file(target);
-        if (!file.open(QIODevice::ReadOnly)) fail(QStringLiteral("expected file %1, got none").arg(words[2].text));
+        if (!file.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("expected file %1, got none").arg(words[2].text));
         const QByteArray actual = file.readAll();
         if (actual != token->bytes) {
-            fail(QStringLiteral("expected %1, got %2").arg(showBytes(token->bytes), showBytes(actual)));
+            fail(QStringLiteral("expected %1, got %2")
+                     .arg(showBytes(token->bytes), showBytes(actual)));
         }
         return;
     }
@@ -471,25 +502,30 @@ void ScenarioRun::check(const std::vector<Token>& words) {
             if (target == wanted || QFileInfo(target).absoluteFilePath() == path(wanted)) return;
         }
         fail(QStringLiteral("expected %1 opened, got %2")
-                 .arg(quoted(wanted), services_.opened.empty()
-                                          ? QStringLiteral("nothing")
-                                          : quoted(QStringList(services_.opened.begin(), services_.opened.end())
-                                                       .join(QStringLiteral(", ")))));
+                 .arg(quoted(wanted),
+                      services_.opened.empty()
+                          ? QStringLiteral("nothing")
+                          : quoted(QStringList(services_.opened.begin(), services_.opened.end())
+                                       .join(QStringLiteral(", ")))));
     }
     if (what == u"cursor") {
         if (words.size() < 4) fail(QStringLiteral("expect cursor X Y"));
         const QString expected = words[2].text + QLatin1Char(' ') + words[3].text;
-        expectEqual(expected, services_.cursorPlaced
-                                  ? QStringLiteral("%1 %2").arg(services_.cursorX).arg(services_.cursorY)
-                                  : QStringLiteral("(not placed)"));
+        expectEqual(expected,
+                    services_.cursorPlaced
+                        ? QStringLiteral("%1 %2").arg(services_.cursorX).arg(services_.cursorY)
+                        : QStringLiteral("(not placed)"));
         return;
     }
     if (what == u"dialog") {
-        if (words.size() < 4 || words[2].text != u"folder") fail(QStringLiteral("expect dialog folder \"PATH\""));
+        if (words.size() < 4 || words[2].text != u"folder")
+            fail(QStringLiteral("expect dialog folder \"PATH\""));
         if (!services_.lastFileDialog) fail(QStringLiteral("expected a file dialog, got none"));
         const QString actual = services_.lastFileDialog->initialFolder;
         const QString wanted = words[3].text;
-        if (actual == wanted || (!actual.isEmpty() && QFileInfo(actual).absoluteFilePath() == path(wanted))) return;
+        if (actual == wanted ||
+            (!actual.isEmpty() && QFileInfo(actual).absoluteFilePath() == path(wanted)))
+            return;
         expectEqual(quoted(wanted), quoted(actual));
         return;
     }
@@ -502,7 +538,8 @@ void ScenarioRun::check(const std::vector<Token>& words) {
         (void)token;
         const auto actual = app_->storeField(position, words[2].text.mid(dot + 1));
         if (!actual) fail(QStringLiteral("no such store field ") + words[2].text);
-        expectEqual(token->quoted ? quoted(expected) : expected, token->quoted ? quoted(*actual) : *actual);
+        expectEqual(token->quoted ? quoted(expected) : expected,
+                    token->quoted ? quoted(*actual) : *actual);
         return;
     }
 
@@ -555,7 +592,9 @@ void ScenarioRun::checkFileLines(const QString& target) {
     QByteArray expected;
     for (const QString& line : takeBlock()) expected += encodeBlockLine(line) + "\r\n";
     QFile file(target);
-    if (!file.open(QIODevice::ReadOnly)) fail(QStringLiteral("expected file %1, got none").arg(target));
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("expected file %1, got none").arg(target));
     const QByteArray actual = file.readAll();
-    if (actual != expected) fail(QStringLiteral("expected %1, got %2").arg(showBytes(expected), showBytes(actual)));
+    if (actual != expected)
+        fail(QStringLiteral("expected %1, got %2").arg(showBytes(expected), showBytes(actual)));
 }

@@ -19,12 +19,12 @@ struct ScenarioFailure {
 
 // Runs one scenario file in a folder of its own, which is the working directory.
 class ScenarioRun {
-public:
+  public:
     ScenarioRun(QString fileName, QStringList lines, QString folder);
     // Empty when the file passed; otherwise "FILE:LINE: message".
     QString run();
 
-private:
+  private:
     void execute(const std::vector<Token>& words);
     void setUp(const QString& command, const std::vector<Token>& words);
     void act(const QString& command, const std::vector<Token>& words);
@@ -35,8 +35,7 @@ private:
     platform::Control& actionTarget(const QString& name);
     platform::Control* findControl(const QString& name, platform::Form** formOut = nullptr);
     platform::Form* findForm(const QString& name);
-    void requireUsable(const platform::Control& control, platform::Form& form,
-                       const QString& name);
+    void requireUsable(const platform::Control& control, platform::Form& form, const QString& name);
     void requireStarted() const;
 
     void dispatch(const std::function<void()>& handler);

@@ -23,11 +23,21 @@ void appendEscape(Token& token, const QString& line, qsizetype& i) {
     if (i + 1 >= line.size()) throw std::runtime_error("unterminated escape");
     const QChar e = line.at(++i);
     switch (e.unicode()) {
-        case u'r': appendCharacter(token, QLatin1Char('\r')); return;
-        case u'n': appendCharacter(token, QLatin1Char('\n')); return;
-        case u't': appendCharacter(token, QLatin1Char('\t')); return;
-        case u'"': appendCharacter(token, QLatin1Char('"')); return;
-        case u'\\': appendCharacter(token, QLatin1Char('\\')); return;
+        case u'r':
+            appendCharacter(token, QLatin1Char('\r'));
+            return;
+        case u'n':
+            appendCharacter(token, QLatin1Char('\n'));
+            return;
+        case u't':
+            appendCharacter(token, QLatin1Char('\t'));
+            return;
+        case u'"':
+            appendCharacter(token, QLatin1Char('"'));
+            return;
+        case u'\\':
+            appendCharacter(token, QLatin1Char('\\'));
+            return;
         case u'x': {
             const int high = i + 1 < line.size() ? hexValue(line.at(i + 1)) : -1;
             const int low = i + 2 < line.size() ? hexValue(line.at(i + 2)) : -1;
@@ -38,7 +48,8 @@ void appendEscape(Token& token, const QString& line, qsizetype& i) {
             token.text.append(platform::decodeWindows1252(QByteArrayView(&byte, 1)));
             return;
         }
-        default: throw std::runtime_error("unknown escape");
+        default:
+            throw std::runtime_error("unknown escape");
     }
 }
 
@@ -80,4 +91,6 @@ std::vector<Token> tokenize(const QString& line) {
     return tokens;
 }
 
-QByteArray encodeBlockLine(const QString& line) { return platform::encodeWindows1252(line); }
+QByteArray encodeBlockLine(const QString& line) {
+    return platform::encodeWindows1252(line);
+}

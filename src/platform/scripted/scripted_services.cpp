@@ -8,10 +8,14 @@ constexpr int kCharacterWidth = 7;
 
 QString kindName(DialogAnswer::Kind kind) {
     switch (kind) {
-        case DialogAnswer::Kind::Open: return QStringLiteral("open dialog");
-        case DialogAnswer::Kind::Save: return QStringLiteral("save dialog");
-        case DialogAnswer::Kind::Font: return QStringLiteral("font dialog");
-        case DialogAnswer::Kind::Confirm: return QStringLiteral("confirmation");
+        case DialogAnswer::Kind::Open:
+            return QStringLiteral("open dialog");
+        case DialogAnswer::Kind::Save:
+            return QStringLiteral("save dialog");
+        case DialogAnswer::Kind::Font:
+            return QStringLiteral("font dialog");
+        case DialogAnswer::Kind::Confirm:
+            return QStringLiteral("confirmation");
     }
     return {};
 }
@@ -62,9 +66,9 @@ std::optional<DialogAnswer> ScriptedServices::takeAnswer(DialogAnswer::Kind kind
                                                          const QString& what) {
     if (answers.empty() || answers.front().kind != kind) {
         if (failure.isEmpty()) {
-            failure = QStringLiteral("unexpected dialog (%1%2)")
-                          .arg(kindName(kind),
-                               what.isEmpty() ? QString() : QStringLiteral(": ") + what);
+            failure =
+                QStringLiteral("unexpected dialog (%1%2)")
+                    .arg(kindName(kind), what.isEmpty() ? QString() : QStringLiteral(": ") + what);
         }
         return std::nullopt;
     }

@@ -28,7 +28,7 @@ struct ShownMessage {
 // Services for scenarios and tests: dialogs answered from a queue, a clock that moves only
 // when told, and everything the program asked of the system recorded for checks.
 class ScriptedServices : public Services {
-public:
+  public:
     void showMessage(const QString& text) override;
     bool confirm(const QString& text) override;
     std::optional<QString> openFileDialog(const FileDialogOptions& options) override;
@@ -63,7 +63,7 @@ public:
     // Set when a dialog came that no queued answer was for; the scenario fails on it.
     QString failure;
 
-private:
+  private:
     std::optional<DialogAnswer> takeAnswer(DialogAnswer::Kind kind, const QString& what);
 };
 

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/qt/control_widgets.h"
@@ -117,8 +117,8 @@ void pushComboBox(QComboBox& combo, const Control& control, PushedProperties& pu
     pushColors(combo, control, pushed, QPalette::Base, QPalette::Text);
     if (combo.view()->font() != combo.font()) combo.view()->setFont(combo.font());
     // The program asked to drop the list down: open it once the window shows it.
-    if (changed(pushed.dropDownRequests, control.dropDownRequests) && control.dropDownRequests > 0 &&
-        control.visible) {
+    if (changed(pushed.dropDownRequests, control.dropDownRequests) &&
+        control.dropDownRequests > 0 && control.visible) {
         QTimer::singleShot(0, &combo, [&combo] {
             if (combo.isVisible()) combo.showPopup();
         });

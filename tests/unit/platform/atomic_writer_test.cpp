@@ -163,7 +163,8 @@ TEST_F(SaveFileAtomically, FailingRenameKeepsTheOldFile) {
     EXPECT_EQ(readFile(target), "old\r\n");
     QStringList entries = folderEntries(folder_.path());
     entries.sort();
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("elsewhere.txt"), QStringLiteral("fragen.txt")}));
+    EXPECT_EQ(entries,
+              (QStringList{QStringLiteral("elsewhere.txt"), QStringLiteral("fragen.txt")}));
 }
 
 }  // namespace

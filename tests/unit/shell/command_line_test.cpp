@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "shell/command_line.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,10 +12,14 @@ struct SwitchCase {
 
 TEST(CommandLine, FirstCharacterIsDroppedAndTheNextNamesTheSwitch) {
     const SwitchCase cases[] = {
-        {"/Dquiz.txt", 'D', "quiz.txt"}, {"-dquiz.txt", 'D', "quiz.txt"},
-        {"xR", 'R', ""},                 {"//B", '/', "B"},
-        {"/K3000", 'K', "3000"},         {"/e en", 'E', " en"},
-        {"/", 0, ""},                    {"", 0, ""},
+        {"/Dquiz.txt", 'D', "quiz.txt"},
+        {"-dquiz.txt", 'D', "quiz.txt"},
+        {"xR", 'R', ""},
+        {"//B", '/', "B"},
+        {"/K3000", 'K', "3000"},
+        {"/e en", 'E', " en"},
+        {"/", 0, ""},
+        {"", 0, ""},
     };
     for (const auto& c : cases) {
         const auto parsed = parseSwitch(QString::fromUtf8(c.parameter));
