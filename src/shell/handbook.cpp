@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 QString handbookAddress() {
-    const QString setting = qEnvironmentVariable("KWISLARO_HANDBOOK");
+    QString setting = qEnvironmentVariable("KWISLARO_HANDBOOK");
     if (!setting.isEmpty()) return setting;
     const QString name = QStringLiteral("handbuch.html");
     const QStringList places = {

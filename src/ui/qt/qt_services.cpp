@@ -110,7 +110,7 @@ void QtServices::setCursorPosition(int x, int y) {
 }
 
 QString QtServices::windowsFolder() {
-    const QString folder = qEnvironmentVariable("KWISLARO_WINDIR");
+    QString folder = qEnvironmentVariable("KWISLARO_WINDIR");
     if (!folder.isEmpty()) return folder;
 #ifdef Q_OS_WIN
     return qEnvironmentVariable("WINDIR");
