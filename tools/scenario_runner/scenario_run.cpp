@@ -73,7 +73,7 @@ platform::Rgb parseColor(const QString& text) {
 
 }  // namespace
 
-ScenarioRun::ScenarioRun(QString fileName, QStringList lines, QString folder)
+ScenarioRun::ScenarioRun(QString fileName, QStringList lines, const QString& folder)
     : fileName_(std::move(fileName)), lines_(std::move(lines)), folder_(folder) {
     folder_.mkpath(QStringLiteral("windir"));
     services_.windowsFolderPath = folder_.absoluteFilePath(QStringLiteral("windir"));

@@ -20,7 +20,7 @@ struct ScenarioFailure {
 // Runs one scenario file in a folder of its own, which is the working directory.
 class ScenarioRun {
   public:
-    ScenarioRun(QString fileName, QStringList lines, QString folder);
+    ScenarioRun(QString fileName, QStringList lines, const QString& folder);
     // Empty when the file passed; otherwise "FILE:LINE: message".
     QString run();
 
