@@ -6,6 +6,10 @@
 
 namespace platform {
 
+QString internalErrorText(const QString& what) {
+    return QStringLiteral("Interner Fehler: ") + what;
+}
+
 void Desktop::addForm(Form& form) {
     forms_.push_back(&form);
     wasVisible_.push_back(false);
@@ -40,7 +44,7 @@ void Desktop::runGuarded(const std::function<void()>& handler) {
         services_.showMessage(error.text());
     } catch (const std::exception& error) {
         // Not one of ours: still never take the program down with it.
-        services_.showMessage(QString::fromUtf8(error.what()));
+        services_.showMessage(internalErrorText(QString::fromUtf8(error.what())));
     }
 }
 

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// The message for a failure that is not one of the program's own errors: a fault of ours.
+QString internalErrorText(const QString& what);
+
 // The program's windows and the one way events reach their handlers. Both renderings
 // (Qt and scripted) hand every user action and timer tick to dispatch().
 class Desktop {
