@@ -10,6 +10,9 @@
 #include "ui/qt/translations.h"
 
 int main(int argc, char** argv) {
+    // The parameters as given, before Qt takes out the options it knows.
+    QStringList parameters;
+    for (int i = 1; i < argc; ++i) parameters << QString::fromLocal8Bit(argv[i]);
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kwislaro"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
@@ -18,7 +21,7 @@ int main(int argc, char** argv) {
     ui::qt::installGermanTranslations(qtApplication);
     ui::qt::applyLook(qtApplication);
 
-    ui::qt::QtServices services;
+    ui::qt::QtServices services(parameters);
     Application application(services);
     ui::qt::QtDesktopView view(application.desktop);
     services.beforeModal = [&view] { view.sync(); };

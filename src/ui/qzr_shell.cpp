@@ -121,8 +121,8 @@ void TForm1::applySwitch(QChar letter, const QString& value) {
             form[QStringLiteral("Publikumsjoker")].visible = true;
             return;
         case u'K':
-            settings.shortDisplayTime = platform::toInteger(value);
             settings.shortDisplay = true;
+            settings.shortDisplayTime = platform::toInteger(value);
             program_.game.shortDisplayCountdown = settings.shortDisplayTime;
             return;
         case u'N':
@@ -163,7 +163,11 @@ void TForm1::Fragendateiauswaehlen1Click() {
 
 void TForm1::Fragendateibearbeiten1Click() {
     form.hide();
-    if (designer_) designer_->form.show();
+    if (!designer_) return;
+    designer_->form.show();
+    // Called here rather than on the window's activation, which would come only after Öffnen.
+    designer_->FormActivate();
+    designer_->ffnen1Click();
 }
 
 void TForm1::Schriftart1Click() {

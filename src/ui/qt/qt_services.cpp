@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "ui/qt/displayed_lines.h"
+#include "ui/qt/font_color_dialog.h"
 #include "ui/qt/qt_conversions.h"
 
 namespace ui::qt {
@@ -85,10 +86,9 @@ std::optional<QString> QtServices::saveFileDialog(const platform::FileDialogOpti
 
 std::optional<platform::Font> QtServices::fontDialog(const platform::Font& initial) {
     QWidget* parent = prepareModal();
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, toQFont(initial), parent);
-    if (!accepted) return std::nullopt;
-    return fromQFont(chosen, initial.color);
+    const auto chosen = chooseFontAndColor(toQFont(initial), QColor(QRgb(initial.color)), parent);
+    if (!chosen) return std::nullopt;
+    return fromQFont(chosen->first, chosen->second.rgb() & 0xFFFFFFU);
 }
 
 int QtServices::millisecondsSinceMidnight() {
@@ -121,6 +121,7 @@ QString QtServices::windowsFolder() {
 }
 
 QStringList QtServices::commandLine() {
+    if (commandLine_) return *commandLine_;
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty()) arguments.removeFirst();
     return arguments;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "platform/services.h"
 
@@ -12,6 +14,9 @@ namespace ui::qt {
 class QtServices : public platform::Services {
   public:
     QtServices() = default;
+    // The parameters exactly as the program was started with, before Qt took out its own
+    // options (such as "-reverse"), which the program reads as switches like any other.
+    explicit QtServices(QStringList commandLine) : commandLine_(std::move(commandLine)) {}
 
     // Called before any dialog shows, so the windows behind it show the state of the moment.
     std::function<void()> beforeModal;
@@ -34,6 +39,8 @@ class QtServices : public platform::Services {
 
   private:
     QWidget* prepareModal();
+
+    std::optional<QStringList> commandLine_;
 };
 
 }  // namespace ui::qt
