@@ -13,6 +13,7 @@ Application::Application(platform::Services& services)
 
 std::optional<QString> Application::variable(const QString& name) const {
     if (auto value = questionVariable(program.questions, name)) return value;
+    if (name == u"currentNumber") return QString::number(form2.currentNumber());
     return game::gameVariable(program.game, name);
 }
 

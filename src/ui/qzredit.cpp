@@ -1,19 +1,178 @@
 #include "ui/qzredit.h"
 
+#include "designer/answer_marking.h"
+#include "designer/edit_fields.h"
+#include "designer/file_commands.h"
+#include "designer/file_dialogs.h"
+#include "designer/moves.h"
+#include "designer/prize_lists.h"
+#include "designer/prize_range.h"
 #include "forms/form2_design.h"
+#include "questions/question_file_writer.h"
+#include "questions/question_import.h"
 #include "ui/qzr.h"
+
+using platform::Control;
+
+namespace {
+
+// Where the designer opens: 817 × 650 pixels outside, at the top left of the screen.
+constexpr int kOpenedLeft = 1;
+constexpr int kOpenedTop = 1;
+constexpr int kOpenedClientWidth = 801;
+constexpr int kOpenedClientHeight = 591;
+
+constexpr int kTenStep = 10;
+constexpr int kHundredStep = 100;
+
+}  // namespace
 
 TForm2::TForm2(Program& program) : program_(program) {
     designForm2(form);
-    form[QStringLiteral("Beenden1")].onClick = [this] { Beenden1Click(); };
-    form[QStringLiteral("HilfeFragendesigner")].onClick = [this] { HilfeFragendesignerClick(); };
-    form[QStringLiteral("HilfeMemoEdit")].onClick = [this] { HilfeMemoEditClick(); };
-    // The frame's close button leaves like "Zurück", so the game window always comes back.
-    form.onCloseButton = [this] { Beenden1Click(); };
+    bindHandlers();
     FormCreate();
 }
 
-void TForm2::FormCreate() {}
+void TForm2::bindHandlers() {
+    auto onClick = [this](const char* name, void (TForm2::*handler)()) {
+        form[QLatin1String(name)].onClick = [this, handler] { (this->*handler)(); };
+    };
+    auto onSpin = [this](const char* name, void (TForm2::*handler)(bool)) {
+        form[QLatin1String(name)].onSpin = [this, handler](bool up) { (this->*handler)(up); };
+    };
+    onSpin("UpDownFragen", &TForm2::oneStepArrow);
+    onSpin("UpDown_Fragen_10", &TForm2::UpDown_Fragen_10Click);
+    onSpin("UpDown_Fragen_100", &TForm2::UpDown_Fragen_100Click);
+    form[QStringLiteral("ComboBoxMin")].onChange = [this] { ComboBoxMinChange(); };
+    form[QStringLiteral("ComboBoxMax")].onChange = [this] { ComboBoxMaxChange(); };
+    onClick("A_richtig", &TForm2::A_richtigClick);
+    onClick("B_Richtig", &TForm2::B_RichtigClick);
+    onClick("C_Richtig", &TForm2::C_RichtigClick);
+    onClick("D_Richtig", &TForm2::D_RichtigClick);
+    onClick("HilfeFragendesigner", &TForm2::HilfeFragendesignerClick);
+    onClick("HilfeMemoEdit", &TForm2::HilfeMemoEditClick);
+    onClick("Beenden1", &TForm2::Beenden1Click);
+    onClick("ffnen1", &TForm2::ffnen1Click);
+    onClick("Importieren1", &TForm2::Importieren1Click);
+    onClick("Speichern1", &TForm2::Speichern1Click);
+    onClick("Speichernunter1", &TForm2::Speichernunter1Click);
+    // The one-step arrows start from the number in FragenPointer as the user left it, typed or
+    // not; the platform's binding would put the arrow's own count there first, so the
+    // designer reads and writes the field itself.
+    form[QStringLiteral("UpDownFragen")].associate.clear();
+    // The frame's close button leaves like "Zurück", so the game window always comes back.
+    form.onCloseButton = [this] { Beenden1Click(); };
+    // The opening is run by the game window's menu, in its place before Öffnen, and not on
+    // every activation of the window.
+}
+
+designer::DesignerContext TForm2::context() {
+    return {program_.services, program_.questions, state_, form};
+}
+
+void TForm2::FormCreate() {
+    for (int k = 1; k <= Answers::kCount; ++k) {
+        form[designer::AnswerFieldName(k)].text.clear();
+    }
+    state_.minIndex = 0;
+    state_.maxIndex = 0;
+    // LoadEditFields relies on every answer of the store carrying its marker.
+    QuestionTable& store = program_.questions.questionStore;
+    for (int position = 1; position <= QuestionTable::kSize; ++position) {
+        for (QString& answer : store.at(position).Antwort) {
+            if (answer.isEmpty()) answer = QStringLiteral("0");
+        }
+    }
+    form[QStringLiteral("ComboBoxMin")].items = designer::PrizeListTexts(designer::kMinListEntries);
+    form[QStringLiteral("ComboBoxMax")].items = designer::PrizeListTexts(designer::kMaxListEntries);
+}
+
+void TForm2::FormActivate() {
+    form.left = kOpenedLeft;
+    form.top = kOpenedTop;
+    form.clientWidth = kOpenedClientWidth;
+    form.clientHeight = kOpenedClientHeight;
+    // The title and author of the file the game loaded, so that a save without a new Öffnen
+    // keeps them.
+    const QuestionData& questions = program_.questions;
+    form[QStringLiteral("E_AutorZeile")].text = questions.author;
+    form[QStringLiteral("E_TitelZeile")].text = questions.topic;
+    auto designer = context();
+    designer::ShowQuestion(designer, 1);
+}
+
+void TForm2::UpDownFragenChanging() {
+    auto designer = context();
+    designer::PrepareOneStep(designer);
+}
+
+void TForm2::UpDownFragenClick(std::int32_t m) {
+    auto designer = context();
+    designer::FinishOneStep(designer, m);
+}
+
+void TForm2::oneStepArrow(bool up) {
+    Control& spin = form[QStringLiteral("UpDownFragen")];
+    // The arrow has moved the control already; it steps from where the first half leaves it.
+    spin.spinPosition = state_.currentNumber;
+    UpDownFragenChanging();
+    const auto target = designer::OneStepTarget(state_.currentNumber, up);
+    if (!target) return;
+    spin.spinPosition = *target;
+    form[QStringLiteral("FragenPointer")].text = QString::number(*target);
+    UpDownFragenClick(*target);
+}
+
+void TForm2::UpDown_Fragen_10Click(bool up) {
+    const auto target = designer::FastStepTarget(state_.currentNumber, kTenStep, up,
+                                                 program_.questions.questionCount);
+    form[QStringLiteral("UpDown_Fragen_10")].spinPosition = target.value_or(state_.currentNumber);
+    if (!target) return;
+    auto designer = context();
+    designer::FinishFastStep(designer, *target);
+}
+
+void TForm2::UpDown_Fragen_100Click(bool up) {
+    const auto target = designer::FastStepTarget(state_.currentNumber, kHundredStep, up,
+                                                 program_.questions.questionCount);
+    form[QStringLiteral("UpDown_Fragen_100")].spinPosition = target.value_or(state_.currentNumber);
+    if (!target) return;
+    auto designer = context();
+    designer::FinishFastStep(designer, *target);
+}
+
+void TForm2::ComboBoxMinChange() {
+    designer::TakeChosenMin(form, state_);
+}
+
+void TForm2::ComboBoxMaxChange() {
+    designer::TakeChosenMax(form, state_);
+}
+
+// Each letter marks the field beside it: "B" stands before answer 3, "C" before answer 2.
+void TForm2::A_richtigClick() {
+    designer::MarkRightAnswer(form, 1);
+}
+
+void TForm2::B_RichtigClick() {
+    designer::MarkRightAnswer(form, 3);
+}
+
+void TForm2::C_RichtigClick() {
+    designer::MarkRightAnswer(form, 2);
+}
+
+void TForm2::D_RichtigClick() {
+    designer::MarkRightAnswer(form, 4);
+}
+
+void TForm2::HilfeFragendesignerClick() {
+    form[QStringLiteral("HilfeMemoEdit")].visible = true;
+}
+
+void TForm2::HilfeMemoEditClick() {
+    form[QStringLiteral("HilfeMemoEdit")].visible = false;
+}
 
 void TForm2::Beenden1Click() {
     const Texts& texts = program_.texts;
@@ -25,10 +184,51 @@ void TForm2::Beenden1Click() {
     if (game_) game_->form.show();
 }
 
-void TForm2::HilfeFragendesignerClick() {
-    form[QStringLiteral("HilfeMemoEdit")].visible = true;
+void TForm2::ffnen1Click() {
+    const auto chosen = program_.services.openFileDialog(designer::QuestionOpenDialog());
+    if (!chosen) return;
+    QuestionData& questions = program_.questions;
+    questions.resetStoreToBlank();
+    questions.questionFileName = *chosen;
+    // The game's own reader, with its captions and messages in the game window; a value
+    // that is no integer ends the command here.
+    if (game_) game_->FragenEinlesen(questions.questionFileName);
+    auto designer = context();
+    designer::ShowOpenedFile(designer);
 }
 
-void TForm2::HilfeMemoEditClick() {
-    form[QStringLiteral("HilfeMemoEdit")].visible = false;
+void TForm2::Importieren1Click() {
+    const auto chosen = program_.services.openFileDialog(designer::QuestionOpenDialog());
+    if (!chosen) return;
+    const ImportResult result = ImportQuestions(program_.questions, *chosen);
+    if (!result.opened) return;
+    auto designer = context();
+    designer::ShowImportedQuestions(designer);
+    if (result.stoppedAtLimit) program_.services.showMessage(designer::ImportLimitMessage());
+}
+
+void TForm2::Speichern1Click() {
+    auto designer = context();
+    designer::TakeEditsForSaving(designer);
+    saveQuestionFile(program_.questions, program_.questions.questionFileName);
+}
+
+void TForm2::Speichernunter1Click() {
+    QuestionData& questions = program_.questions;
+    const auto chosen =
+        program_.services.saveFileDialog(designer::QuestionSaveDialog(questions.questionFileName));
+    if (!chosen) return;
+    const QString previousName = questions.questionFileName;
+    questions.questionFileName =
+        designer::WithDefaultExtension(*chosen, designer::kQuestionFileExtension);
+    try {
+        Speichern1Click();
+    } catch (...) {
+        // Nothing was written under the new name: the designer goes on with the old file.
+        questions.questionFileName = previousName;
+        form[QStringLiteral("E_DateiName")].text = previousName;
+        throw;
+    }
+    auto designer = context();
+    designer::LoadEditFields(designer, state_.currentNumber);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
+#include "designer/designer_context.h"
+#include "designer/designer_state.h"
 #include "platform/form.h"
 #include "shell/program.h"
 
 class TForm1;
 
-// The question designer window.
+// The question designer window: one question of the shared store at a time, edited in its
+// fields and written back whenever the designer moves on or saves.
 class TForm2 {
   public:
     explicit TForm2(Program& program);
@@ -16,14 +21,44 @@ class TForm2 {
 
     platform::Form form{QStringLiteral("Form2")};
 
+    std::int32_t currentNumber() const { return state_.currentNumber; }
+
+    // Once, when the program starts.
     void FormCreate();
+    // Each time the game window opens the designer, before its Öffnen.
+    void FormActivate();
+
+    // --- editing and navigation ---
+    // The one-step control, before and after it steps.
+    void UpDownFragenChanging();
+    void UpDownFragenClick(std::int32_t m);
+    // The fast controls after an arrow press (up or down).
+    void UpDown_Fragen_10Click(bool up);
+    void UpDown_Fragen_100Click(bool up);
+    void ComboBoxMinChange();
+    void ComboBoxMaxChange();
+    void A_richtigClick();
+    void B_RichtigClick();
+    void C_RichtigClick();
+    void D_RichtigClick();
+    void HilfeFragendesignerClick();
+    void HilfeMemoEditClick();
     // "Zurück": after a confirmation, back to the game window, whose activation then runs
     // the start-up sequence again.
     void Beenden1Click();
-    void HilfeFragendesignerClick();
-    void HilfeMemoEditClick();
+
+    // --- file commands ---
+    void ffnen1Click();
+    void Importieren1Click();
+    void Speichern1Click();
+    void Speichernunter1Click();
 
   private:
+    void bindHandlers();
+    void oneStepArrow(bool up);
+    designer::DesignerContext context();
+
     Program& program_;
     TForm1* game_ = nullptr;
+    designer::DesignerState state_;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "designer/designer_state.h"
+#include "platform/form.h"
+#include "platform/services.h"
+#include "questions/question_data.h"
+
+namespace designer {
+
+// What the designer's operations work on: the shared question data, the designer's own state
+// and its window, and the services that tell how its fields wrap their lines.
+struct DesignerContext {
+    platform::Services& services;
+    QuestionData& questions;
+    DesignerState& state;
+    platform::Form& window;
+};
+
+}  // namespace designer

@@ -1,0 +1,37 @@
+#include "designer/distribution.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/game_state.h"
+
+namespace designer {
+
+namespace {
+constexpr int kShownRows = 15;  // the top amount is no question of a game
+}  // namespace
+
+QString DistributionRow(std::int32_t amount, int count) {
+    return QString::number(amount).rightJustified(6) + QStringLiteral(" €: ") +
+           QString::number(count).rightJustified(3) + QLatin1Char(' ') +
+           QString(std::max(count, 0), QLatin1Char('*'));
+}
+
+void UpdateDistribution(const QuestionData& questions, platform::Form& window) {
+    std::array<int, kLadderAmounts.size()> counts{};
+    const int last = std::clamp(questions.questionCount, 0, QuestionTable::kSize);
+    for (int position = 1; position <= last; ++position) {
+        const Frage& question = questions.questionStore.at(position);
+        for (std::size_t i = 0; i < kLadderAmounts.size(); ++i) {
+            if (question.Min <= kLadderAmounts[i] && kLadderAmounts[i] <= question.Max) {
+                ++counts[i];
+            }
+        }
+    }
+    platform::Control& list = window[QStringLiteral("ComboBoxFVerteilung")];
+    while (list.items.size() < kShownRows) list.items << QString();
+    for (int i = 0; i < kShownRows; ++i)
+        list.items[i] = DistributionRow(kLadderAmounts[i], counts[i]);
+}
+
+}  // namespace designer

@@ -1,0 +1,85 @@
+#include <algorithm>
+
+#include "designer/answer_marking.h"
+#include "designer/distribution.h"
+#include "designer/edit_fields.h"
+#include "designer/field_lines.h"
+#include "designer/prize_lists.h"
+#include "game/game_state.h"
+#include "questions/question_text.h"
+
+namespace designer {
+
+namespace {
+
+using platform::Control;
+using platform::Form;
+
+// Amounts beyond the ladder that older files use for the top amount.
+constexpr std::int32_t kOversizedTop = 2000000;
+constexpr int kTopIndex = kMinListEntries - 1;
+constexpr qsizetype kShownAnswerLength = 254;
+
+void showNumbers(Form& window, std::int32_t count, std::int32_t n) {
+    window[QStringLiteral("FragenZahlAnz")].text = QString::number(count);
+    // Every step control starts from the question shown; the fast ones range over the file,
+    // and over entry 1 alone while the file is empty.
+    const int fastMax = std::max(count, 1);
+    for (const char* name : {"UpDownFragen", "UpDown_Fragen_10", "UpDown_Fragen_100"}) {
+        Control& spin = window[QLatin1String(name)];
+        spin.spinPosition = n;
+        if (spin.name != u"UpDownFragen") spin.spinMax = fastMax;
+    }
+    for (const char* name : {"FragenPointer", "FragenPointer10", "FragenPointer100"}) {
+        window[QLatin1String(name)].text = QString::number(n);
+    }
+}
+
+void showPrizeRange(Form& window, DesignerState& state, Frage& question) {
+    state.minIndex = LadderIndexOf(question.Min);
+    state.maxIndex = LadderIndexOf(question.Max);
+    if (question.Max == kOversizedTop) {
+        state.maxIndex = kTopIndex;
+        question.Max = kLadderAmounts[kTopIndex];
+    }
+    if (question.Min == kOversizedTop) {
+        state.minIndex = kTopIndex;
+        question.Min = kLadderAmounts[kTopIndex];
+    }
+    SelectListEntry(window[QStringLiteral("ComboBoxMin")], state.minIndex);
+    // The Max list has no entry for the top amount and then shows no selection.
+    SelectListEntry(window[QStringLiteral("ComboBoxMax")], state.maxIndex);
+}
+
+void showAnswers(Form& window, const Frage& question) {
+    ResetAnswerColours(window);
+    for (int k = 1; k <= Answers::kCount; ++k) {
+        Control& field = window[AnswerFieldName(k)];
+        const QString& answer = question.Antwort[k];
+        field.text = TabsToLineBreaks(answer.mid(1, kShownAnswerLength));
+        if (answer.startsWith(u'1')) field.color = kRightAnswerColour;
+    }
+}
+
+}  // namespace
+
+void LoadEditFields(DesignerContext& context, std::int32_t n) {
+    QuestionData& questions = context.questions;
+    Form& window = context.window;
+    Frage& question = questions.questionStore.at(n);
+
+    showNumbers(window, questions.questionCount, n);
+    window[QStringLiteral("Fragentext")].text =
+        FieldTextOf({question.FZ1, question.FZ2, question.FZ3});
+    showPrizeRange(window, context.state, question);
+    showAnswers(window, question);
+    window[QStringLiteral("E_DateiName")].text = questions.questionFileName;
+    UpdateDistribution(questions, window);
+}
+
+void ShowQuestion(DesignerContext& context, std::int32_t n) {
+    context.state.currentNumber = n;
+    LoadEditFields(context, n);
+}
+
+}  // namespace designer

@@ -1,0 +1,42 @@
+#include "designer/prize_lists.h"
+
+#include "game/amount_format.h"
+#include "game/game_state.h"
+
+namespace designer {
+
+namespace {
+constexpr qsizetype kAmountColumn = 7;
+}  // namespace
+
+QString PrizeListText(std::int32_t amount) {
+    return game::FormatAmount(amount).rightJustified(kAmountColumn) + QStringLiteral(" €");
+}
+
+QStringList PrizeListTexts(int count) {
+    QStringList texts;
+    for (int i = 0; i < count && i < int(kLadderAmounts.size()); ++i) {
+        texts << PrizeListText(kLadderAmounts[i]);
+    }
+    return texts;
+}
+
+int LadderIndexOf(std::int32_t amount) {
+    int found = 0;
+    for (int i = 0; i < int(kLadderAmounts.size()); ++i) {
+        if (kLadderAmounts[i] == amount) found = i;
+    }
+    return found;
+}
+
+void SelectListEntry(platform::Control& list, std::optional<int> index) {
+    if (index && *index >= 0 && *index < list.items.size()) {
+        list.itemIndex = *index;
+        list.text = list.items.at(*index);
+    } else {
+        list.itemIndex = -1;
+        list.text.clear();
+    }
+}
+
+}  // namespace designer

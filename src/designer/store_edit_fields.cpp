@@ -1,0 +1,48 @@
+#include "designer/answer_marking.h"
+#include "designer/edit_fields.h"
+#include "designer/field_lines.h"
+#include "designer/normalise_answer_field.h"
+#include "game/game_state.h"
+
+namespace designer {
+
+namespace {
+
+using platform::Control;
+
+constexpr qsizetype kRightAnswerLength = 200;
+
+void storeQuestionLines(DesignerContext& context, Frage& question) {
+    const QStringList lines =
+        context.services.displayedLines(context.window[QStringLiteral("Fragentext")]);
+    question.FZ1 = cutQuestionLine(LineOrEmpty(lines, 0));
+    question.FZ2 = cutQuestionLine(LineOrEmpty(lines, 1));
+    question.FZ3 = cutQuestionLine(LineOrEmpty(lines, 2));
+}
+
+void storeAnswers(DesignerContext& context, Frage& question) {
+    for (int k = 1; k <= Answers::kCount; ++k) {
+        NormaliseAnswerField(context.window[AnswerFieldName(k)], context.services);
+    }
+    for (int k = 1; k <= Answers::kCount; ++k) {
+        const Control& field = context.window[AnswerFieldName(k)];
+        const QString text = FieldTextOf(context.services.displayedLines(field));
+        question.Antwort[k] = IsMarkedRight(field)
+                                  ? QStringLiteral("1") + text.left(kRightAnswerLength)
+                                  : QStringLiteral("0") + text;
+    }
+}
+
+}  // namespace
+
+void StoreEditFields(DesignerContext& context, std::int32_t n) {
+    Frage& question = context.questions.questionStore.at(n);
+    const DesignerState& state = context.state;
+    storeQuestionLines(context, question);
+    storeAnswers(context, question);
+    question.Min = kLadderAmounts.at(state.minIndex);
+    question.Max = state.maxIndex ? kLadderAmounts.at(*state.maxIndex) : 0;
+    question.Nr = n;
+}
+
+}  // namespace designer
