@@ -100,6 +100,11 @@ void pushTextArea(TextArea& area, const Control& control, PushedProperties& push
         area.document()->setDefaultTextOption(option);
     }
     pushColors(area, control, pushed, QPalette::Base, QPalette::Text);
+    // The viewport paints the field; under a style sheet it does not follow the palette.
+    QWidget* viewport = area.viewport();
+    if (viewport->palette().color(QPalette::Base) != area.palette().color(QPalette::Base)) {
+        viewport->setPalette(area.palette());
+    }
 }
 
 void pushComboBox(QComboBox& combo, const Control& control, PushedProperties& pushed) {
