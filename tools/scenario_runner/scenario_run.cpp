@@ -1,7 +1,5 @@
 #include "scenario_run.h"
 
-#include <sys/stat.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -172,11 +170,7 @@ void ScenarioRun::setUp(const QString& command, const std::vector<Token>& words)
     } else if (command == u"readonly") {
         need(2);
         const QString target = path(words[1].text);
-        struct stat info {};
-        const QByteArray native = QFile::encodeName(target);
-        if (::stat(native.constData(), &info) != 0) fail(QStringLiteral("no such file ") + target);
-        ::chmod(native.constData(),
-                info.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH));
+        if (!readOnlyFiles_.makeReadOnly(target)) fail(QStringLiteral("no such file ") + target);
     } else if (command == u"windir") {
         need(2);
         services_.windowsFolderPath = path(words[1].text);

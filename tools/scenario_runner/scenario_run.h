@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scripted/scripted_services.h"
+#include "read_only_files.h"
 #include "scenario_tokens.h"
 #include "ui/application.h"
 
@@ -52,6 +53,7 @@ class ScenarioRun {
     QStringList lines_;
     int index_ = 0;  // the line being run, from 0
     QDir folder_;
+    ReadOnlyFiles readOnlyFiles_;  // made writable again before the folder goes
     platform::scripted::ScriptedServices services_;
     std::unique_ptr<Application> app_;
     long long now_ = 10LL * 3600 * 1000;
