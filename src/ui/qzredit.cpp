@@ -2,11 +2,15 @@
 
 #include "designer/answer_marking.h"
 #include "designer/edit_fields.h"
+#include "designer/export_command.h"
 #include "designer/file_commands.h"
 #include "designer/file_dialogs.h"
+#include "designer/insert_question.h"
 #include "designer/moves.h"
 #include "designer/prize_lists.h"
 #include "designer/prize_range.h"
+#include "designer/remove_question.h"
+#include "designer/search.h"
 #include "forms/form2_design.h"
 #include "questions/question_file_writer.h"
 #include "questions/question_import.h"
@@ -56,6 +60,16 @@ void TForm2::bindHandlers() {
     onClick("Importieren1", &TForm2::Importieren1Click);
     onClick("Speichern1", &TForm2::Speichern1Click);
     onClick("Speichernunter1", &TForm2::Speichernunter1Click);
+    onClick("Button_Frage_ausschneiden", &TForm2::Button_Frage_ausschneidenClick);
+    form[QStringLiteral("Button_Frage_einfuegen")].onMouseDown =
+        [this](const platform::MouseEvent& event) { Button_Frage_einfuegenMouseDown(event); };
+    onClick("Button_Frage_einfuegen", &TForm2::Button_Frage_einfuegenClick);
+    onClick("Button_Frage_loeschen", &TForm2::Button_Frage_loeschenClick);
+    onClick("Button_Suchen", &TForm2::Button_SuchenClick);
+    form[QStringLiteral("Rich_export")].onMouseDown = [this](const platform::MouseEvent& event) {
+        Rich_exportMouseDown(event);
+    };
+    onClick("Rich_export", &TForm2::Rich_exportClick);
     // The one-step arrows start from the number in FragenPointer as the user left it, typed or
     // not; the platform's binding would put the arrow's own count there first, so the
     // designer reads and writes the field itself.
@@ -231,4 +245,34 @@ void TForm2::Speichernunter1Click() {
     }
     auto designer = context();
     designer::LoadEditFields(designer, state_.currentNumber);
+}
+
+void TForm2::Button_Frage_ausschneidenClick() {
+    auto designer = context();
+    designer::CutQuestion(designer);
+}
+
+void TForm2::Button_Frage_einfuegenMouseDown(const platform::MouseEvent& event) {
+    auto designer = context();
+    designer::InsertQuestion(designer, event.shift);
+}
+
+void TForm2::Button_Frage_einfuegenClick() {}
+
+void TForm2::Button_Frage_loeschenClick() {
+    auto designer = context();
+    designer::DeleteQuestion(designer);
+}
+
+void TForm2::Button_SuchenClick() {
+    auto designer = context();
+    designer::SearchClick(designer);
+}
+
+void TForm2::Rich_exportMouseDown(const platform::MouseEvent& event) {
+    designer::exportButtonPressed(exportState_, program_.texts, form, event);
+}
+
+void TForm2::Rich_exportClick() {
+    designer::exportButtonClicked(exportState_, program_.questions, form);
 }

@@ -4,6 +4,7 @@
 
 #include "designer/designer_context.h"
 #include "designer/designer_state.h"
+#include "designer/export_command.h"
 #include "platform/form.h"
 #include "shell/program.h"
 
@@ -53,12 +54,27 @@ class TForm2 {
     void Speichern1Click();
     void Speichernunter1Click();
 
+    // --- cut, insert, delete and search ---
+    void Button_Frage_ausschneidenClick();
+    // The insertion acts on the press, with any mouse button; Shift keeps the question in the
+    // buffer. The click that follows does nothing.
+    void Button_Frage_einfuegenMouseDown(const platform::MouseEvent& event);
+    void Button_Frage_einfuegenClick();
+    void Button_Frage_loeschenClick();
+    void Button_SuchenClick();
+
+    // --- exports ---
+    // Any press shows the kind's name on the button; the right button switches the kind.
+    void Rich_exportMouseDown(const platform::MouseEvent& event);
+    void Rich_exportClick();
+
   private:
     void bindHandlers();
     void oneStepArrow(bool up);
     designer::DesignerContext context();
 
     Program& program_;
+    designer::ExportState exportState_;
     TForm1* game_ = nullptr;
     designer::DesignerState state_;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include "game/texts.h"
+#include "platform/control.h"
+#include "platform/form.h"
+#include "questions/question_data.h"
+
+namespace designer {
+
+// The kind the designer's export button offers and the file its last export wrote.
+struct ExportState {
+    // False: the version-5 rich-text file; true: the spreadsheet file.
+    bool exportToSpreadsheet = false;
+    QString exportFileName;
+};
+
+// The file an export of the given kind writes: the question file's name without its last four
+// characters (its extension), with ".csv" or ".rtf".
+QString exportFileNameFor(const QString& questionFileName, bool toSpreadsheet);
+
+// Rich_export pressed with any mouse button: the right one switches the kind; every press
+// shows the current kind in the caption.
+void exportButtonPressed(ExportState& state, const Texts& texts, platform::Form& designer,
+                         const platform::MouseEvent& press);
+
+// Rich_export clicked: exports the store of the current kind next to the question file,
+// through the designer's ExportMemo (spreadsheet) or Exporttext (version 5) field. The old
+// file stays whole when the new one cannot be written; platform::InputOutputError then tells
+// which file could not be created.
+void exportButtonClicked(ExportState& state, const QuestionData& questions,
+                         platform::Form& designer);
+
+}  // namespace designer

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "questions/question_data.h"
+
+// The two exports of the question store: a semicolon-separated spreadsheet file and the
+// version-5 layout, whose lines become the paragraphs of a rich-text document.
+
+// An answer as both exports write it: the text after its marker, at most 200 characters,
+// with every CR LF turned into one blank. A TAB stays a TAB.
+QString exportAnswerText(const QString& answer);
+
+// The positions 1..4 in export order: the right answer first, then the others by position.
+// The right one is the first answer marked "1"; without any, answer 1 leads, so that all four
+// answers are written whatever the markers say.
+std::array<int, Answers::kCount> exportAnswerOrder(const Answers& answers);
+
+// A number with leading zeros to five digits, as both exports number their questions.
+QString exportNumber(int number);
+
+// The spreadsheet's column names.
+QString spreadsheetHeader();
+// One question line, fields quoted and separated by ";". A double quote inside a text is
+// doubled, so that a spreadsheet reads the text back as it stands.
+QString spreadsheetLine(int runningNumber, const Frage& question);
+// The header and a line for every entry 1..questionCount with Min <= Max; the others cannot
+// be asked at any amount and are left out. The running numbers count the lines written.
+QStringList spreadsheetLines(const QuestionData& data);
+// The lines as the file holds them: Windows-1252, each ended by CR LF.
+QByteArray spreadsheetFile(const QStringList& lines);
+
+// The marker that opens every version-5 file.
+inline constexpr char kVersion5Marker[] = "QZR5";
+// Five header lines, then twenty lines for every entry 1..questionCount, none left out.
+QStringList version5Lines(const QuestionData& data);
