@@ -243,27 +243,38 @@ void addPrizeLists(Form& form) {
     hint.wordWrap = true;
 }
 
-Control& addButton(Form& form, const QString& name, const QString& caption, int left) {
-    Control& button = addControl(form, name, ControlKind::Button, left, 464, 104, 32);
+// The command row spans the window like the export line below it: five buttons, each wide
+// enough for its longest caption.
+constexpr int kCommandWidth = 149;
+constexpr int kCommandGap = 8;
+
+int commandLeft(int index) {
+    return kMargin + index * (kCommandWidth + kCommandGap);
+}
+
+Control& addButton(Form& form, const QString& name, const QString& caption, int index) {
+    Control& button =
+        addControl(form, name, ControlKind::Button, commandLeft(index), 464, kCommandWidth, 32);
     button.caption = caption;
     return button;
 }
 
 void addCommands(Form& form) {
-    addButton(form, u"Button_Frage_ausschneiden"_s, u"Frage ausschneiden"_s, 128);
-    Control& insert = addButton(form, u"Button_Frage_einfuegen"_s, u"Frage einfügen"_s, 240);
+    addButton(form, u"Button_Frage_ausschneiden"_s, u"Frage ausschneiden"_s, 0);
+    Control& insert = addButton(form, u"Button_Frage_einfuegen"_s, u"Frage einfügen"_s, 1);
     insert.hint =
         u"Mit gedrückter Shift-Taste kann eine ausgeschnittene Frage mehrfach eingefügt werden."_s;
     insert.showHint = true;
-    addButton(form, u"Button_Frage_loeschen"_s, u"Frage löschen"_s, 352);
-    addButton(form, u"Rich_export"_s, u"Export nach v 5"_s, 464);
-    addButton(form, u"Button_Suchen"_s, u"Suchen"_s, 576);
+    addButton(form, u"Button_Frage_loeschen"_s, u"Frage löschen"_s, 2);
+    addButton(form, u"Rich_export"_s, u"Export nach v 5"_s, 3);
+    addButton(form, u"Button_Suchen"_s, u"Suchen"_s, 4);
 
     // Below the search button, opened by its first click.
-    addEdit(form, u"SuchBegriffE"_s, u"SuchBegriff"_s, 576, 504, 104).visible = false;
+    addEdit(form, u"SuchBegriffE"_s, u"SuchBegriff"_s, commandLeft(4), 504, kCommandWidth).visible =
+        false;
 
-    Control& richText =
-        addControl(form, u"Exporttext"_s, ControlKind::RichEdit, 128, 504, 104, kRowHeight);
+    Control& richText = addControl(form, u"Exporttext"_s, ControlKind::RichEdit, commandLeft(3),
+                                   504, kCommandWidth, kRowHeight);
     richText.visible = false;
 
     Control& exportLines =
