@@ -13,7 +13,7 @@ int hexDigitValue(char16_t unit) {
     return -1;
 }
 
-// "$" hex may spell any 32-bit pattern: "$FFFFFFFF" is -1, as in the classic run-time.
+// "$" hex may spell any 32-bit pattern: "$FFFFFFFF" is -1, so files may hold hex masks.
 std::optional<std::int32_t> readHex(const char16_t* digits, qsizetype count) {
     if (count == 0) return std::nullopt;
     std::uint64_t value = 0;

@@ -175,7 +175,7 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
     }
-    // The widget still gets every event: the handlers come first, as in the original.
+    // The widget still gets every event: the handlers come first, then the widget reacts.
     return false;
 }
 

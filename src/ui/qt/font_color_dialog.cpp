@@ -18,7 +18,7 @@ struct NamedColor {
     QRgb rgb;
 };
 
-// The sixteen colours of the classic font dialog.
+// Sixteen basic colours, the usual choice of a font dialog.
 constexpr NamedColor kColors[] = {
     {"Schwarz", 0x000000},  {"Kastanienbraun", 0x800000}, {"Grün", 0x008000},
     {"Olivgrün", 0x808000}, {"Marineblau", 0x000080},     {"Violett", 0x800080},

@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{u"-2147483648", INT32_MIN},
                     IntegerCase{u"00000000000000000001000000", 1000000}, IntegerCase{u"$0", 0},
                     IntegerCase{u"$fF", 255}, IntegerCase{u"$7FFFFFFF", 2147483647},
-                    // Hex spells the 32-bit pattern, as in the classic run-time.
+                    // Hex spells the 32-bit pattern.
                     IntegerCase{u"$80000000", INT32_MIN}, IntegerCase{u"$FFFFFFFF", -1},
                     IntegerCase{u"$000000000001", 1}));
 
