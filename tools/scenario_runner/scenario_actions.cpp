@@ -1,0 +1,150 @@
+// The scenario actions: what a user does, and the clock with the timers it fires.
+#include <algorithm>
+
+#include "platform/user_actions.h"
+#include "scenario_run.h"
+#include "scenario_text.h"
+
+using platform::Control;
+using platform::ControlKind;
+using platform::Form;
+using namespace scenario_text;
+
+void ScenarioRun::act(const QString& command, const std::vector<Token>& words) {
+    auto need = [&](std::size_t count) {
+        if (words.size() < count) fail(QStringLiteral("too few words for ") + command);
+    };
+    if (command == u"start") {
+        if (app_) fail(QStringLiteral("started twice"));
+        app_ = std::make_unique<Application>(services_);
+        app_->desktop.afterEvent = [this] { refreshTimers(); };
+        app_->start();
+        afterAction();
+        return;
+    }
+    requireStarted();
+    if (app_->desktop.ended()) fail(QStringLiteral("the program has ended"));
+    if (command == u"click") {
+        need(2);
+        Control& control = actionTarget(words[1].text);
+        dispatch([&control] { platform::clickControl(control); });
+    } else if (command == u"press") {
+        need(2);
+        Control& control = actionTarget(words[1].text);
+        platform::MouseEvent event;
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            const QString w = words[i].text;
+            if (w == u"left")
+                event.button = platform::MouseButton::Left;
+            else if (w == u"right")
+                event.button = platform::MouseButton::Right;
+            else if (w == u"middle")
+                event.button = platform::MouseButton::Middle;
+            else if (w == u"shift")
+                event.shift = true;
+            else
+                fail(QStringLiteral("unknown press word ") + w);
+        }
+        dispatch([&control, event] { platform::pressControl(control, event); });
+    } else if (command == u"choose") {
+        need(2);
+        static const char* const letters[] = {"A", "B", "C", "D"};
+        Control* field = nullptr;
+        for (const char* letter : letters) {
+            Control* label = findControl(QStringLiteral("Antwort_") + QLatin1String(letter));
+            if (label && label->caption == words[1].text) {
+                field = &actionTarget(QStringLiteral("Click_") + QLatin1String(letter));
+                break;
+            }
+        }
+        if (!field) fail(QStringLiteral("no answer ") + quoted(words[1].text));
+        dispatch([field] { platform::pressControl(*field, platform::MouseEvent{}); });
+    } else if (command == u"key") {
+        need(3);
+        Control& control = actionTarget(words[1].text);
+        const int code = toNumber(words[2]);
+        dispatch([&control, code] { platform::keyDownOnControl(control, code, false); });
+    } else if (command == u"type") {
+        need(3);
+        Control& control = actionTarget(words[1].text);
+        const QString text = words[2].text;
+        dispatch([&control, text] { platform::typeIntoControl(control, text); });
+    } else if (command == u"select") {
+        need(3);
+        Control& control = actionTarget(words[1].text);
+        const int index = toNumber(words[2]);
+        if (index < 0 || index >= control.items.size()) fail(QStringLiteral("no such entry"));
+        dispatch([&control, index] { platform::selectInControl(control, index); });
+    } else if (command == u"spin") {
+        need(3);
+        Form* form = nullptr;
+        Control& control = actionTarget(words[1].text);
+        findControl(words[1].text, &form);
+        const bool up = words[2].text == u"up";
+        dispatch([form, &control, up] { platform::spinControl(*form, control, up); });
+    } else if (command == u"wait") {
+        need(2);
+        waitMilliseconds(toNumber(words[1]));
+    } else if (command == u"tick") {
+        need(2);
+        Control* timer = findControl(words[1].text);
+        if (!timer || timer->kind != ControlKind::Timer)
+            fail(QStringLiteral("no such timer ") + words[1].text);
+        const int count = words.size() >= 3 ? toNumber(words[2]) : 1;
+        if (!timer->enabled) fail(words[1].text + QStringLiteral(" is not enabled"));
+        for (int i = 0; i < count && timer->enabled && !app_->desktop.ended(); ++i)
+            fireTimer(*timer);
+    } else if (command == u"close") {
+        need(2);
+        Form* form = findForm(words[1].text);
+        if (!form) fail(QStringLiteral("no such window ") + words[1].text);
+        if (!form->visible) fail(words[1].text + QStringLiteral(" is not visible"));
+        dispatch([form] {
+            if (form->onCloseButton)
+                form->onCloseButton();
+            else
+                form->hide();
+        });
+    } else {
+        fail(QStringLiteral("unknown command ") + command);
+    }
+}
+
+void ScenarioRun::refreshTimers() {
+    if (!app_) return;
+    for (Form* form : app_->desktop.forms()) {
+        for (Control& control : form->controls()) {
+            if (control.kind != ControlKind::Timer) continue;
+            auto found = timers_.find(&control);
+            if (!control.enabled || app_->desktop.ended()) {
+                if (found != timers_.end()) timers_.erase(found);
+            } else if (found == timers_.end() || found->second.interval != control.interval) {
+                timers_[&control] = {now_ + std::max(1, control.interval), control.interval};
+            }
+        }
+    }
+}
+
+void ScenarioRun::fireTimer(Control& timer) {
+    dispatch([&timer] {
+        if (timer.onTimer) timer.onTimer();
+    });
+}
+
+void ScenarioRun::waitMilliseconds(long long milliseconds) {
+    const long long target = now_ + milliseconds;
+    refreshTimers();
+    while (!app_->desktop.ended()) {
+        auto next = std::min_element(
+            timers_.begin(), timers_.end(),
+            [](const auto& a, const auto& b) { return a.second.due < b.second.due; });
+        if (next == timers_.end() || next->second.due > target) break;
+        Control& timer = *next->first;
+        now_ = next->second.due;
+        next->second.due += std::max(1, timer.interval);
+        services_.clock = static_cast<int>(now_ % kDay);
+        fireTimer(timer);
+    }
+    now_ = target;
+    services_.clock = static_cast<int>(now_ % kDay);
+}
