@@ -72,4 +72,14 @@ void makeInvisibleShape(Control& shape) {
     shape.brushVisible = false;
 }
 
+Control& addHelpMemo(Form& form, const QString& name, int height, const QStringList& lines,
+                     const platform::Font& font) {
+    Control& help = addControl(form, name, ControlKind::Memo, 1, 1, 798, height);
+    help.visible = false;
+    help.readOnly = true;
+    help.text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    help.font = font;
+    return help;
+}
+
 }  // namespace forms::detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/form.h"
 
@@ -28,6 +29,11 @@ platform::Font fontInPixels(const QString& name, int pixelHeight, unsigned style
                             platform::Rgb color = kBlack);
 platform::Font fontInPoints(const QString& name, int points, unsigned style = 0,
                             platform::Rgb color = kBlack);
+
+// A hidden, read-only help text that covers the window when shown; every line of lines
+// ends with a line break.
+platform::Control& addHelpMemo(platform::Form& form, const QString& name, int height,
+                               const QStringList& lines, const platform::Font& font);
 
 // A click field or hidden press field: drawn with neither pen nor fill.
 void makeInvisibleShape(platform::Control& shape);

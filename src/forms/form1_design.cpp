@@ -28,7 +28,7 @@ constexpr int ladderTop(int level) {
 
 const QString kBlankBestListEntry = u"      0 € ----------"_s;
 
-QString helpText() {
+QStringList helpLines() {
     const QStringList lines = {
         u"Hinweise zum Programm"_s,
         QString(),
@@ -59,7 +59,7 @@ QString helpText() {
         QString(),
         QString(),
     };
-    return lines.join(u"\r\n"_s) + u"\r\n"_s;  // every memo line ends with a line break
+    return lines;
 }
 
 Control& addBlueShape(Form& form, const QString& name, int left, int top, int width, int height) {
@@ -294,11 +294,7 @@ void addShellControls(Form& form) {
     Control& buffer = addControl(form, u"Gewinnerliste2"_s, ControlKind::ListBox, 816, 8, 121, 97);
     buffer.visible = false;
 
-    Control& help = addControl(form, u"HilfeMemo1"_s, ControlKind::Memo, 1, 1, 798, 580);
-    help.visible = false;
-    help.readOnly = true;
-    help.text = helpText();
-    help.font = fontInPixels(u"Arial"_s, 13);
+    addHelpMemo(form, u"HilfeMemo1"_s, 580, helpLines(), fontInPixels(u"Arial"_s, 13));
 }
 
 void addMenus(Form& form) {

@@ -32,7 +32,7 @@ constexpr int kAnswerWidth = 257;
 constexpr int kTextHeight = 56;  // three lines of the 13-pixel font
 constexpr int kLetterSize = 24;
 
-QString helpText() {
+QStringList helpLines() {
     const QStringList lines = {
         u"*Der Fragendesigner*"_s,
         QString(),
@@ -82,7 +82,7 @@ QString helpText() {
         u"Das Suchfenster verschwindet, wenn eine andere Frage ausgewählt wird oder der "
         u"Begriff nicht mehr gefunden wird."_s,
     };
-    return lines.join(u"\r\n"_s) + u"\r\n"_s;  // every memo line ends with a line break
+    return lines;
 }
 
 Control& addLabel(Form& form, const QString& name, const QString& caption, int left, int top,
@@ -283,11 +283,7 @@ void addCommands(Form& form) {
 }
 
 void addHelp(Form& form) {
-    Control& help = addControl(form, u"HilfeMemoEdit"_s, ControlKind::Memo, 1, 1, 798, 577);
-    help.visible = false;
-    help.readOnly = true;
-    help.text = helpText();
-    help.font = fontInPixels(u"MS Sans Serif"_s, 13);
+    addHelpMemo(form, u"HilfeMemoEdit"_s, 577, helpLines(), fontInPixels(u"MS Sans Serif"_s, 13));
 }
 
 void addMenus(Form& form) {
