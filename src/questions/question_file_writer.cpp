@@ -36,20 +36,20 @@ class FileBytes {
         char* out = bytes_.data() + used_;
         const char16_t* units = value.utf16();
         const qsizetype size = value.size();
-        for (qsizetype i = 0; i < size; ++i) {
+        for (qsizetype i = 0; i < size;) {
             const char16_t unit = units[i];
             if (lineBreaksAsTabs && unit == u'\r' && i + 1 < size && units[i + 1] == u'\n') {
                 *out++ = '\t';
-                ++i;
+                i += 2;
             } else if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
                 *out++ = static_cast<char>(unit);
+                ++i;
             } else {
-                // The codec knows the rest of the code page; a surrogate pair is one character.
-                const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < size;
-                const QByteArray encoded =
-                    platform::encodeWindows1252(value.sliced(i, pair ? 2 : 1));
-                out = std::copy(encoded.begin(), encoded.end(), out);
-                if (encoded.size() == 1 && pair) ++i;
+                // Never more bytes than units, which is what reserveFor counted on.
+                const platform::EncodedCharacter encoded =
+                    platform::encodeWindows1252At(units, size, i);
+                *out++ = encoded.byte;
+                i += encoded.units;
             }
         }
         used_ = out - bytes_.data();

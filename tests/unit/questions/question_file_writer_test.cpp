@@ -82,6 +82,41 @@ TEST_F(Writer, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_TRUE(bytes.contains("\r\nAntwort_4=0\x80\t\x96\r\n")) << bytes.constData();
 }
 
+// Malformed UTF-16 pasted into a field: each unit that forms no pair is one "?" of its own,
+// and the character after it is written once.
+TEST_F(Writer, LoneSurrogatesBecomeOneQuestionMarkEach) {
+    const QChar high(0xD800);
+    const QChar low(0xDC00);
+    const struct {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {QString(high) + u'A', "?A"},       {QString(low) + u'A', "?A"},
+        {QString(high) + high + low, "??"}, {QString(low) + high, "??"},
+        {QStringLiteral("x") + high, "x?"}, {QString(high) + QStringLiteral("\r\n"), "?\t"},
+    };
+    data.questionCount = 1;
+    for (const auto& [text, bytes] : cases) {
+        data.questionStore.at(1).FZ1 = text;
+        data.questionStore.at(1).Antwort[2] = u'0' + text;
+        const QByteArray written = writeQuestions(data);
+        QByteArray fz1 = bytes;
+        fz1.replace('\t', "\r\n");
+        EXPECT_TRUE(written.contains("\r\nFZ1=" + fz1 + "\r\n")) << written.constData();
+        EXPECT_TRUE(written.contains("\r\nAntwort_2=0" + bytes + "\r\n")) << written.constData();
+    }
+}
+
+// Many of them in one field, where one byte too many per pair runs past the reserved room.
+TEST_F(Writer, ManyLoneSurrogatesStayWithinTheText) {
+    QString text;
+    for (int i = 0; i < 300; ++i) text += QString(QChar(0xD800)) + u'A';
+    data.questionCount = 1;
+    data.questionStore.at(1).FZ1 = text;
+    EXPECT_TRUE(
+        writeQuestions(data).contains("\r\nFZ1=" + QByteArray("?A").repeated(300) + "\r\n"));
+}
+
 TEST_F(Writer, LeavesEveryTabOfTheAnswersAsALineBreak) {
     writeQuestions(data);
     Frage expected = sampleQuestion();
