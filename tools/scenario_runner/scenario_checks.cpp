@@ -1,4 +1,5 @@
 // The scenario checks: every "expect" command.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -78,6 +79,18 @@ void ScenarioRun::check(const std::vector<Token>& words) {
         if (QFileInfo::exists(path(words[2].text))) {
             fail(QStringLiteral("expected no file %1, got one").arg(words[2].text));
         }
+        return;
+    }
+    if (what == u"folder" && words.size() >= 4 && words[3].text == u"holds") {
+        // Exactly these names, hidden ones included: nothing left behind by a save.
+        QStringList expected;
+        for (std::size_t i = 4; i < words.size(); ++i) expected << words[i].text;
+        expected.sort();
+        QStringList actual =
+            QDir(path(words[2].text))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        actual.sort();
+        expectEqual(expected.join(QLatin1Char(' ')), actual.join(QLatin1Char(' ')));
         return;
     }
     if (what == u"opened") {

@@ -76,10 +76,11 @@ QStringList ScenarioRun::takeBlock() {
 
 void ScenarioRun::execute(const std::vector<Token>& words) {
     const QString command = words.front().text;
-    static const QStringList setUpCommands = {
-        QStringLiteral("file"),   QStringLiteral("folder"), QStringLiteral("readonly"),
-        QStringLiteral("windir"), QStringLiteral("clock"),  QStringLiteral("date"),
-        QStringLiteral("args"),   QStringLiteral("dialog"), QStringLiteral("confirm")};
+    static const QStringList setUpCommands = {QStringLiteral("file"),     QStringLiteral("folder"),
+                                              QStringLiteral("readonly"), QStringLiteral("windir"),
+                                              QStringLiteral("clock"),    QStringLiteral("date"),
+                                              QStringLiteral("args"),     QStringLiteral("dialog"),
+                                              QStringLiteral("confirm"),  QStringLiteral("disk")};
     if (command == u"expect") {
         check(words);
     } else if (setUpCommands.contains(command)) {
@@ -167,12 +168,36 @@ void ScenarioRun::setUp(const QString& command, const std::vector<Token>& words)
             answer.path = path(words[2].text);
         }
         services_.answers.push_back(answer);
+    } else if (command == u"disk") {
+        setDisk(words);
     } else if (command == u"confirm") {
         need(2);
         DialogAnswer answer;
         answer.kind = DialogAnswer::Kind::Confirm;
         answer.cancel = words[1].text != u"yes";
         services_.answers.push_back(answer);
+    }
+}
+
+// "disk works", "disk fails write N" (full after N more bytes), "disk fails flush",
+// "disk fails rename": what every save meets from now on.
+void ScenarioRun::setDisk(const std::vector<Token>& words) {
+    using Step = platform::scripted::FailingSaveMedium::Step;
+    failingDisk_.reset();
+    if (words.size() == 2 && words[1].text == u"works") return;
+    if (words.size() < 3 || words[1].text != u"fails")
+        fail(QStringLiteral("disk works|fails STEP"));
+    const QString step = words[2].text;
+    if (step == u"write" && words.size() == 4) {
+        failingDisk_ = std::make_unique<platform::scripted::FailingSaveMedium>(
+            Step::Write, toNumber(words[3]), ENOSPC);
+    } else if (step == u"flush") {
+        failingDisk_ = std::make_unique<platform::scripted::FailingSaveMedium>(Step::Flush, 0, EIO);
+    } else if (step == u"rename") {
+        failingDisk_ =
+            std::make_unique<platform::scripted::FailingSaveMedium>(Step::Rename, 0, EACCES);
+    } else {
+        fail(QStringLiteral("disk fails write N|flush|rename"));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/scripted/failing_save_medium.h"
 #include "platform/scripted/scripted_services.h"
 #include "read_only_files.h"
 #include "scenario_tokens.h"
@@ -28,6 +29,7 @@ class ScenarioRun {
   private:
     void execute(const std::vector<Token>& words);
     void setUp(const QString& command, const std::vector<Token>& words);
+    void setDisk(const std::vector<Token>& words);
     void act(const QString& command, const std::vector<Token>& words);
     void check(const std::vector<Token>& words);
     void checkFileLines(const QString& path);
@@ -56,6 +58,7 @@ class ScenarioRun {
     ReadOnlyFiles readOnlyFiles_;  // made writable again before the folder goes
     platform::scripted::ScriptedServices services_;
     std::unique_ptr<Application> app_;
+    std::unique_ptr<platform::scripted::FailingSaveMedium> failingDisk_;
     long long now_ = 10LL * 3600 * 1000;
 
     struct TimerState {

@@ -4,7 +4,7 @@
 
 #include "platform/save_medium.h"
 
-namespace test_support {
+namespace platform::scripted {
 
 // A disk that fails a save at one chosen step, with the errno a real disk would give:
 // after a number of bytes (a full disk), at the flush, or at the final rename.
@@ -42,4 +42,4 @@ class FailingSaveMedium : public platform::SaveMedium {
     platform::ScopedSaveMedium scope_;
 };
 
-}  // namespace test_support
+}  // namespace platform::scripted
