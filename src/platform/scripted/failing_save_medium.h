@@ -15,18 +15,26 @@ class FailingSaveMedium : public platform::SaveMedium {
     FailingSaveMedium(Step step, qint64 bytesBeforeFailure = 0, int error = ENOSPC)
         : step_(step), room_(bytesBeforeFailure), error_(error), scope_(*this) {}
 
+    // Only the next count renames fail (a share that holds the file for a moment); the
+    // renames after them work.
+    void failOnly(int count) { failuresLeft_ = count; }
+
     qint64 write(int handle, const char* data, qint64 size) override {
-        if (step_ != Step::Write) return SaveMedium::write(handle, data, size);
+        if (step_ != Step::Write || failuresLeft_ == 0)
+            return SaveMedium::write(handle, data, size);
         if (room_ <= 0) return failWith(-1);
         const qint64 written = SaveMedium::write(handle, data, size < room_ ? size : room_);
         if (written > 0) room_ -= written;
         return written;
     }
     bool flush(int handle) override {
-        return step_ == Step::Flush ? failWith(false) : SaveMedium::flush(handle);
+        return step_ == Step::Flush && failuresLeft_ != 0 ? failWith(false)
+                                                          : SaveMedium::flush(handle);
     }
     bool rename(const QByteArray& from, const QByteArray& to) override {
-        return step_ == Step::Rename ? failWith(false) : SaveMedium::rename(from, to);
+        if (step_ != Step::Rename || failuresLeft_ == 0) return SaveMedium::rename(from, to);
+        if (failuresLeft_ > 0) --failuresLeft_;
+        return failWith(false);
     }
 
   private:
@@ -39,6 +47,7 @@ class FailingSaveMedium : public platform::SaveMedium {
     Step step_;
     qint64 room_;
     int error_;
+    int failuresLeft_ = -1;  // -1: every save fails
     platform::ScopedSaveMedium scope_;
 };
 
