@@ -3,11 +3,12 @@
 #include <exception>
 
 #include "platform/errors.h"
+#include "platform/message_values.h"
 
 namespace platform {
 
 QString internalErrorText(const QString& what) {
-    return QStringLiteral("Interner Fehler: ") + what;
+    return QStringLiteral("Interner Fehler: ") + quotedValue(what);
 }
 
 void Desktop::addForm(Form& form) {

@@ -5,6 +5,7 @@
 
 #include "forms/form1_design.h"
 #include "platform/line_reader.h"
+#include "platform/message_values.h"
 #include "questions/question_file_reader.h"
 #include "shell/command_line.h"
 
@@ -83,7 +84,8 @@ void TForm1::showAuthor(const QString& author) {
 
 void TForm1::reportMissingFile(const QString& fileName) {
     program_.services.showMessage(
-        QStringLiteral("Die angegebene Fragendatei existiert nicht!\r\n") + fileName +
+        QStringLiteral("Die angegebene Fragendatei existiert nicht!\r\n") +
+        platform::quotedValue(fileName) +
         QStringLiteral("\r\nBitte das Programm beenden und den Aufruf korrigieren."));
 }
 
