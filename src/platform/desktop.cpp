@@ -35,7 +35,8 @@ void Desktop::dispatch(const std::function<void()>& handler) {
     runGuarded(handler);
     settleWindows();
     --depth_;
-    if (afterEvent && !ended_) afterEvent();
+    // Pushing the new state to the widgets can fail as a handler can, and is met the same way.
+    if (afterEvent && !ended_) runGuarded(afterEvent);
 }
 
 void Desktop::runGuarded(const std::function<void()>& handler) {

@@ -13,4 +13,8 @@ QString quotedValue(QStringView value) {
     return value.first(kKeptStart).toString() + kEllipsis + value.last(keptEnd).toString();
 }
 
+QString openFailureText(const QString& target) {
+    return u'"' + quotedValue(target) + QStringLiteral("\" kann nicht geöffnet werden.");
+}
+
 }  // namespace platform

@@ -12,4 +12,7 @@ namespace platform {
 inline constexpr qsizetype kQuotedValueLength = 120;
 QString quotedValue(QStringView value);
 
+// What the user reads when a file or address could not be opened.
+QString openFailureText(const QString& target);
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/integer_conversion.h"
+#include "platform/message_values.h"
 #include "platform/picture_file.h"
 #include "shell/best_list.h"
 #include "shell/command_line.h"
@@ -189,7 +190,10 @@ void TForm1::HilfeMemo1Click() {
 }
 
 void TForm1::openLinkAddress() {
-    program_.services.shellOpen(handbookAddress());
+    const QString address = handbookAddress();
+    if (!program_.services.shellOpen(address)) {
+        program_.services.showMessage(platform::openFailureText(address));
+    }
 }
 
 void TForm1::dropDownBestList(DropDown dropDown) {

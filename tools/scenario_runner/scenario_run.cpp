@@ -76,11 +76,11 @@ QStringList ScenarioRun::takeBlock() {
 
 void ScenarioRun::execute(const std::vector<Token>& words) {
     const QString command = words.front().text;
-    static const QStringList setUpCommands = {QStringLiteral("file"),     QStringLiteral("folder"),
-                                              QStringLiteral("readonly"), QStringLiteral("windir"),
-                                              QStringLiteral("clock"),    QStringLiteral("date"),
-                                              QStringLiteral("args"),     QStringLiteral("dialog"),
-                                              QStringLiteral("confirm"),  QStringLiteral("disk")};
+    static const QStringList setUpCommands = {
+        QStringLiteral("file"),   QStringLiteral("folder"), QStringLiteral("readonly"),
+        QStringLiteral("windir"), QStringLiteral("clock"),  QStringLiteral("date"),
+        QStringLiteral("args"),   QStringLiteral("dialog"), QStringLiteral("confirm"),
+        QStringLiteral("disk"),   QStringLiteral("shell")};
     if (command == u"expect") {
         check(words);
     } else if (setUpCommands.contains(command)) {
@@ -168,6 +168,9 @@ void ScenarioRun::setUp(const QString& command, const std::vector<Token>& words)
             answer.path = path(words[2].text);
         }
         services_.answers.push_back(answer);
+    } else if (command == u"shell") {
+        need(2);
+        services_.shellRefuses = words[1].text == u"refuses";
     } else if (command == u"disk") {
         setDisk(words);
     } else if (command == u"confirm") {
