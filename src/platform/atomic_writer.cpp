@@ -102,7 +102,7 @@ void saveFileAtomically(const QString& path, const QByteArray& bytes) {
     writeThroughMedium(medium, temporary.handle(), bytes);
     // The data must be on the disk before the rename, so that a full disk shows now and
     // not as an empty file after it.
-    if (!medium.flush(temporary.handle())) {
+    if (!medium.flush(temporary.handle()) || !temporary.close()) {
         fail(inputOutputErrorCode(errno, io_error::kWriteFault));
     }
     if (!medium.rename(temporary.path(), QFile::encodeName(target))) {

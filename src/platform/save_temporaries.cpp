@@ -45,17 +45,25 @@ SaveTemporary::SaveTemporary(const QString& target) {
         handle_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (handle_ >= 0 || errno != EEXIST) break;
     }
-    if (handle_ < 0) return;
+    if (handle_ < 0) {
+        path_.clear();  // never ours to remove
+        return;
+    }
     // Only a lock that ends with the process tells a living save from a leftover.
     ::flock(handle_, LOCK_EX | LOCK_NB);
     takePermissionsOf(target, handle_);
 }
 
 SaveTemporary::~SaveTemporary() {
-    if (handle_ < 0) return;
-    // Removing before closing keeps the lock until the name is gone.
-    if (!renamed_) ::unlink(path_.constData());
-    ::close(handle_);
+    close();
+    if (!path_.isEmpty() && !renamed_) ::unlink(path_.constData());
+}
+
+bool SaveTemporary::close() {
+    if (handle_ < 0) return true;
+    const int handle = handle_;
+    handle_ = -1;
+    return ::close(handle) == 0;
 }
 
 bool SaveTemporary::isTemporaryOf(const QString& fileName, const QString& targetName) {
@@ -76,8 +84,10 @@ void removeLeftoverTemporaries(const QString& target) {
         const QByteArray path = QFile::encodeName(folder.filePath(name));
         const int handle = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (handle < 0) continue;
-        if (::flock(handle, LOCK_EX | LOCK_NB) == 0) ::unlink(path.constData());
+        const bool leftOver = ::flock(handle, LOCK_EX | LOCK_NB) == 0;
+        // Closed first: a share does not remove a file that is open.
         ::close(handle);
+        if (leftOver) ::unlink(path.constData());
     }
 }
 

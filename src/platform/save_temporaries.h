@@ -7,7 +7,8 @@ namespace platform {
 // The file a save writes before it replaces its target: beside the target, named after it
 // with a mark of this program ("quiz.txt.kwislaro-4f2a9c.tmp"), so that a leftover is
 // recognisably ours and belongs to exactly one target. While a save writes it, the file
-// carries an exclusive lock that ends with the process, however it ends.
+// carries an exclusive lock that ends with the process, however it ends. It is closed before
+// the rename: a file server refuses to rename or remove a file that is still open.
 class SaveTemporary {
   public:
     // Creates a new temporary for target; on failure isOpen() is false and errno says why.
@@ -19,6 +20,9 @@ class SaveTemporary {
     bool isOpen() const { return handle_ >= 0; }
     int handle() const { return handle_; }
     const QByteArray& path() const { return path_; }
+    // Closes it, the last step before the rename; false (errno set) when the close reports
+    // that written data did not reach the disk.
+    bool close();
     // After a successful rename the file is the target and must stay.
     void markRenamed() { renamed_ = true; }
 

@@ -34,14 +34,22 @@ bool endsInSeparator(const QString& folder) {
 }
 
 // Creates the empty probe file, replacing one that is there; throws when the folder does
-// not take it.
-void writeProbe(const QString& folder) {
-    QFile probe(folder + BestList::kProbeFileName);
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const int code = QFileInfo(folder).isDir() ? platform::io_error::kAccessDenied
-                                                   : platform::io_error::kPathNotFound;
-        throw InputOutputError(platform::inputOutputErrorText(code));
+// not take it. Computers starting at the same moment write the same probe, which a share
+// refuses while another one has it open: a refusal is tried again after a pause, for as
+// long as the name entry would wait for the lock.
+void writeProbe(const QString& folder, std::chrono::milliseconds patience) {
+    const QString path = folder + BestList::kProbeFileName;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        QFile probe(path);
+        if (probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        if (!QFileInfo(folder).isDir() || QFileInfo(path).isDir()) break;
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        platform::pauseBeforeRetry();
     }
+    const int code = QFileInfo(folder).isDir() ? platform::io_error::kAccessDenied
+                                               : platform::io_error::kPathNotFound;
+    throw InputOutputError(platform::inputOutputErrorText(code));
 }
 
 // The file's bytes; nothing when it cannot be opened in any attempt. Another computer may
@@ -75,7 +83,7 @@ DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings
         settings.bestListFile = folderPath + kFileName;
         const bool existed = QFileInfo(folderPath).isDir();
         if (!existed) QDir().mkdir(folderPath);
-        writeProbe(folderPath);
+        writeProbe(folderPath, lockWait);
         // A folder made here keeps its probe file.
         if (existed) QFile::remove(folderPath + kProbeFileName);
         if (isMissing(settings.bestListFile)) createBlankListFile(settings.bestListFile, form1);
