@@ -82,7 +82,7 @@ TEST_F(GameWindow, ClickingThroughAQuestionShowsTheRightAnswerGreen) {
     EXPECT_TRUE(
         window->clientArea()->findChild<QWidget*>(QLatin1String(greens[right]))->isVisible());
     EXPECT_FALSE(richtig->isVisible());
-    EXPECT_EQ(application->variable(QStringLiteral("level")), QStringLiteral("1"));
+    EXPECT_EQ(application->program.game.level, 1);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "questions/question_hooks.h"
+#include "support/question_variables.h"
 
 namespace {
 
@@ -70,6 +70,8 @@ TEST(RemainingCount, CountsEnabledUnusedPositionsUpToTheCount) {
 }
 
 TEST(ScenarioHooks, NameVariablesAndStoreFields) {
+    using test_support::questionVariable;
+    using test_support::storeFieldText;
     QuestionData data;
     data.questionCount = 12;
     data.remainingCount = 3;
