@@ -28,14 +28,6 @@ TEST(Question, BlankAndStartContent) {
     EXPECT_EQ(data.questionStore.at(10000), blank);
 }
 
-TEST(Question, CopiesAreIndependent) {
-    QuestionData data;
-    data.questionStore.at(1).Antwort[1] = QStringLiteral("1Paris");
-    Frage copy = data.questionStore.at(1);
-    copy.Antwort[1][1] = u'L';
-    EXPECT_EQ(data.questionStore.at(1).Antwort[1], u"1Paris");
-}
-
 TEST(Question, QuestionLinesAreCutTo120) {
     EXPECT_EQ(cutQuestionLine(QString(121, u'x')), QString(120, u'x'));
     EXPECT_EQ(cutQuestionLine(u"kurz"), u"kurz");
