@@ -27,7 +27,17 @@ class ScenarioRun {
 
   private:
     void execute(const std::vector<Token>& words);
-    void setUp(const QString& command, const std::vector<Token>& words);
+    // False when the words are no set-up command.
+    bool setUp(const std::vector<Token>& words);
+    void setUpFile(const std::vector<Token>& words);
+    void setUpFolder(const std::vector<Token>& words);
+    void setUpReadOnly(const std::vector<Token>& words);
+    void setUpWindowsFolder(const std::vector<Token>& words);
+    void setUpClock(const std::vector<Token>& words);
+    void setUpDate(const std::vector<Token>& words);
+    void setUpArguments(const std::vector<Token>& words);
+    void setUpDialog(const std::vector<Token>& words);
+    void setUpConfirm(const std::vector<Token>& words);
     void act(const QString& command, const std::vector<Token>& words);
     void needWords(const std::vector<Token>& words, std::size_t count) const;
     void actStart();

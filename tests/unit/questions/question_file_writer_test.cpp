@@ -45,8 +45,7 @@ class Writer : public testing::Test {
 // The fixture's store as the file holds it.
 QByteArray fixtureFile() {
     return fileOf({"[Thema]",
-                   "Thema=K\xfc"
-                   "che",
+                   "Thema=K\374che",
                    "Fragen=2",
                    "Autor=Herr \xd6",
                    "",
@@ -97,10 +96,8 @@ TEST_F(Writer, LeavesEveryTabOfTheAnswersAsALineBreak) {
 
 TEST_F(Writer, WithoutQuestionsWritesTheHeaderOnly) {
     data.questionCount = 0;
-    EXPECT_EQ(writeQuestions(data), fileOf({"[Thema]",
-                                            "Thema=K\xfc"
-                                            "che",
-                                            "Fragen=0", "Autor=Herr \xd6", ""}));
+    EXPECT_EQ(writeQuestions(data),
+              fileOf({"[Thema]", "Thema=K\374che", "Fragen=0", "Autor=Herr \xd6", ""}));
 }
 
 TEST_F(Writer, ReadsBackAsTheSameStoreButTrailingLineBreaksAndNr) {
