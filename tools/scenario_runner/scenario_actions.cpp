@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/user_actions.h"
+#include "scenario_commands.h"
 #include "scenario_run.h"
 #include "scenario_text.h"
 
@@ -10,19 +11,8 @@ using platform::ControlKind;
 using platform::Form;
 using namespace scenario_text;
 
-namespace {
-
-using Action = void (ScenarioRun::*)(const std::vector<Token>&);
-
-struct ActionCommand {
-    QStringView name;
-    Action action;
-};
-
-}  // namespace
-
 void ScenarioRun::act(const QString& command, const std::vector<Token>& words) {
-    static const ActionCommand commands[] = {
+    static const ScenarioCommand commands[] = {
         {u"click", &ScenarioRun::actClick},   {u"press", &ScenarioRun::actPress},
         {u"choose", &ScenarioRun::actChoose}, {u"key", &ScenarioRun::actKey},
         {u"type", &ScenarioRun::actType},     {u"select", &ScenarioRun::actSelect},
@@ -32,10 +22,9 @@ void ScenarioRun::act(const QString& command, const std::vector<Token>& words) {
     if (command == u"start") return actStart();
     requireStarted();
     if (app_->desktop.ended()) fail(QStringLiteral("the program has ended"));
-    const auto found = std::find_if(std::begin(commands), std::end(commands),
-                                    [&](const ActionCommand& c) { return c.name == command; });
-    if (found == std::end(commands)) fail(QStringLiteral("unknown command ") + command);
-    (this->*found->action)(words);
+    const ScenarioCommand::Handler found = findCommand(commands, command);
+    if (!found) fail(QStringLiteral("unknown command ") + command);
+    (this->*found)(words);
 }
 
 void ScenarioRun::needWords(const std::vector<Token>& words, std::size_t count) const {

@@ -2,9 +2,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <utility>
 
 #include "control_properties.h"
+#include "scenario_commands.h"
 #include "scenario_run.h"
 #include "scenario_text.h"
 #include "support/program_variables.h"
@@ -14,20 +14,9 @@ using platform::Control;
 using platform::Form;
 using namespace scenario_text;
 
-namespace {
-
-using Check = void (ScenarioRun::*)(const std::vector<Token>&);
-
-struct CheckCommand {
-    QStringView name;
-    Check check;
-};
-
-}  // namespace
-
 void ScenarioRun::check(const std::vector<Token>& words) {
     if (words.size() < 2) fail(QStringLiteral("expect what?"));
-    static const CheckCommand commands[] = {
+    static const ScenarioCommand commands[] = {
         {u"ended", &ScenarioRun::checkRunState},   {u"running", &ScenarioRun::checkRunState},
         {u"message", &ScenarioRun::checkMessage},  {u"some", &ScenarioRun::checkMessage},
         {u"no", &ScenarioRun::checkNoMessage},     {u"file", &ScenarioRun::checkFile},
@@ -35,11 +24,9 @@ void ScenarioRun::check(const std::vector<Token>& words) {
         {u"cursor", &ScenarioRun::checkCursor},    {u"dialog", &ScenarioRun::checkDialogFolder},
         {u"store", &ScenarioRun::checkStoreField},
     };
-    const QString& what = words[1].text;
-    const auto found = std::find_if(std::begin(commands), std::end(commands),
-                                    [&](const CheckCommand& c) { return c.name == what; });
     // Any other word names a program variable or a control's property.
-    (this->*(found != std::end(commands) ? found->check : &ScenarioRun::checkValue))(words);
+    const ScenarioCommand::Handler found = findCommand(commands, words[1].text);
+    (this->*(found ? found : &ScenarioRun::checkValue))(words);
 }
 
 ScenarioRun::ExpectedValue ScenarioRun::valueAfterEquals(const std::vector<Token>& words,

@@ -3,38 +3,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <algorithm>
 
+#include "scenario_commands.h"
 #include "scenario_run.h"
 #include "scenario_text.h"
 
 using platform::scripted::DialogAnswer;
 using namespace scenario_text;
 
-namespace {
-
-using SetUp = void (ScenarioRun::*)(const std::vector<Token>&);
-
-struct SetUpCommand {
-    QStringView name;
-    SetUp setUp;
-};
-
-}  // namespace
-
 bool ScenarioRun::setUp(const std::vector<Token>& words) {
-    static const SetUpCommand commands[] = {
+    static const ScenarioCommand commands[] = {
         {u"file", &ScenarioRun::setUpFile},         {u"folder", &ScenarioRun::setUpFolder},
         {u"readonly", &ScenarioRun::setUpReadOnly}, {u"windir", &ScenarioRun::setUpWindowsFolder},
         {u"clock", &ScenarioRun::setUpClock},       {u"date", &ScenarioRun::setUpDate},
         {u"args", &ScenarioRun::setUpArguments},    {u"dialog", &ScenarioRun::setUpDialog},
         {u"confirm", &ScenarioRun::setUpConfirm},
     };
-    const QString& command = words.front().text;
-    const auto found = std::find_if(std::begin(commands), std::end(commands),
-                                    [&](const SetUpCommand& c) { return c.name == command; });
-    if (found == std::end(commands)) return false;
-    (this->*found->setUp)(words);
+    const ScenarioCommand::Handler found = findCommand(commands, words.front().text);
+    if (!found) return false;
+    (this->*found)(words);
     return true;
 }
 
