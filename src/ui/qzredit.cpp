@@ -7,6 +7,7 @@
 #include "designer/file_dialogs.h"
 #include "designer/insert_question.h"
 #include "designer/moves.h"
+#include "designer/new_game_reset.h"
 #include "designer/prize_lists.h"
 #include "designer/prize_range.h"
 #include "designer/remove_question.h"
@@ -14,7 +15,6 @@
 #include "forms/form2_design.h"
 #include "questions/question_file_writer.h"
 #include "questions/question_import.h"
-#include "ui/qzr.h"
 
 using platform::Control;
 
@@ -31,7 +31,7 @@ constexpr int kHundredStep = 100;
 
 }  // namespace
 
-TForm2::TForm2(Program& program) : program_(program) {
+TForm2::TForm2(Program& program, GameWindow& game) : program_(program), game_(game) {
     designForm2(form);
     bindHandlers();
     FormCreate();
@@ -99,6 +99,10 @@ void TForm2::FormCreate() {
     }
     form[QStringLiteral("ComboBoxMin")].items = designer::PrizeListTexts(designer::kMinListEntries);
     form[QStringLiteral("ComboBoxMax")].items = designer::PrizeListTexts(designer::kMaxListEntries);
+}
+
+void TForm2::resetForNewGame() {
+    designer::resetForNewGame(program_.questions, form);
 }
 
 void TForm2::FormActivate() {
@@ -195,7 +199,7 @@ void TForm2::Beenden1Click() {
         return;
     }
     form.hide();
-    if (game_) game_->form.show();
+    game_.showGameWindow();
 }
 
 void TForm2::ffnen1Click() {
@@ -206,7 +210,7 @@ void TForm2::ffnen1Click() {
     questions.questionFileName = *chosen;
     // The game's own reader, with its captions and messages in the game window; a value
     // that is no integer ends the command here.
-    if (game_) game_->FragenEinlesen(questions.questionFileName);
+    game_.FragenEinlesen(questions.questionFileName);
     auto designer = context();
     designer::ShowOpenedFile(designer);
 }
