@@ -1,3 +1,4 @@
+#include "game/again_step.h"
 #include "game/display_modes.h"
 #include "game/game_buttons.h"
 #include "game/game_context.h"
@@ -90,24 +91,24 @@ void TForm1::Button_aufhoerenClick() {
 
 void TForm1::Button_nochmalClick() {
     auto context = gameContext(program_, form);
-    if (program_.game.gamesLeft >= 1) {
-        game::NewGame(context);
-        designer_.resetForNewGame();
-        return;
+    switch (game::againStep(context)) {
+        case game::AgainStep::NextGame:
+            game::NewGame(context);
+            designer_.resetForNewGame();
+            return;
+        case game::AgainStep::StartUp:
+            FormActivate();
+            return;
+        case game::AgainStep::AskForName:
+            game::showNamePrompt(context);
+            return;
+        case game::AgainStep::TakeName:
+            if (!game::confirmedPlayerName(context)) return;
+            if (program_.game.totalWinnings > 0) enterIntoBestList(program_.game.totalWinnings);
+            game::startNewPlayer(context);
+            designer_.resetForNewGame();
+            return;
     }
-    if (!program_.settings.bestListEnabled) {
-        FormActivate();
-        return;
-    }
-    if (!form[QStringLiteral("NamenEingabe")].visible) {
-        game::showNamePrompt(context);
-        return;
-    }
-    const auto name = game::confirmedPlayerName(context);
-    if (!name) return;
-    if (program_.game.totalWinnings > 0) enterIntoBestList(program_.game.totalWinnings);
-    game::startNewPlayer(context);
-    designer_.resetForNewGame();
 }
 
 void TForm1::Button_EndeClick() {
