@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/desktop.h"
-#include "shell/program.h"
+#include "ui/program.h"
 #include "ui/qzr.h"
 #include "ui/qzredit.h"
 
@@ -15,6 +15,7 @@ class Application {
     void start() { desktop.start(); }
 
     Program program;
+    // Each window is given the other before it is built; neither uses it while being built.
     TForm1 form1;
     TForm2 form2;
     platform::Desktop desktop;
