@@ -7,7 +7,7 @@
 
 #include "byte_source.h"
 #include "forms/form1_design.h"
-#include "game/settings.h"
+#include "program/settings.h"
 #include "platform/errors.h"
 #include "sandbox_folder.h"
 #include "shell/best_list.h"

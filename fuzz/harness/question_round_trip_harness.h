@@ -23,7 +23,7 @@ class QuietLoadView : public QuestionLoadView {
     void appendTopicToCaption(const QString&) override {}
     void showAuthor(const QString&) override {}
     void reportMissingFile(const QString&) override {}
-    void reportQuestionError(std::int32_t) override { questionError = true; }
+    void reportFaultyQuestion(std::int32_t) override { questionError = true; }
     void finishLoad(std::int32_t) override {}
     bool questionError = false;
 };

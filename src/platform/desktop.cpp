@@ -31,10 +31,8 @@ void Desktop::start() {
 
 void Desktop::dispatch(const std::function<void()>& handler) {
     if (ended_) return;
-    ++depth_;
     runGuarded(handler);
     settleWindows();
-    --depth_;
     // Pushing the new state to the widgets can fail as a handler can, and is met the same way.
     if (afterEvent && !ended_) runGuarded(afterEvent);
 }

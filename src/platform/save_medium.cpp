@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/disk_sync.h"
+
 namespace platform {
 
 namespace {
@@ -27,11 +29,11 @@ qint64 SaveMedium::write(int handle, const char* data, qint64 size) {
 }
 
 bool SaveMedium::flush(int handle) {
-    int result;
-    do {
-        result = ::fsync(handle);
-    } while (result != 0 && errno == EINTR);
-    return result == 0;
+    if (const int error = syncToDisk(handle)) {
+        errno = error;
+        return false;
+    }
+    return true;
 }
 
 bool SaveMedium::rename(const QByteArray& from, const QByteArray& to) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/desktop.h"
-#include "shell/program.h"
+#include "ui/program.h"
 #include "ui/qzr.h"
 #include "ui/qzredit.h"
 
@@ -16,11 +14,8 @@ class Application {
     // Program start: the game window is shown and activated.
     void start() { desktop.start(); }
 
-    // Values the scenarios check, by name; nothing when there is no such value.
-    std::optional<QString> variable(const QString& name) const;
-    std::optional<QString> storeField(int position, const QString& field) const;
-
     Program program;
+    // Each window is given the other before it is built; neither uses it while being built.
     TForm1 form1;
     TForm2 form2;
     platform::Desktop desktop;

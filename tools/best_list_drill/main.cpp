@@ -15,7 +15,7 @@
 #include <cstdio>
 
 #include "forms/form1_design.h"
-#include "game/settings.h"
+#include "program/settings.h"
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "shell/best_list.h"

@@ -12,7 +12,7 @@
 
 #include "../support/fail_device.h"
 #include "platform/errors.h"
-#include "platform/scripted/failing_save_medium.h"
+#include "support/failing_save_medium.h"
 #include "platform/save_temporaries.h"
 
 namespace {
@@ -22,7 +22,7 @@ using platform::LineWriter;
 using platform::saveFileAtomically;
 using platform::writeAllBytes;
 using test_support::FailDevice;
-using platform::scripted::FailingSaveMedium;
+using test_support::FailingSaveMedium;
 
 QByteArray readFile(const QString& path) {
     QFile file(path);

@@ -15,7 +15,7 @@
 #include "best_list_fixture.h"
 #include "platform/directory_lock.h"
 #include "platform/errors.h"
-#include "platform/scripted/failing_save_medium.h"
+#include "support/failing_save_medium.h"
 #include "shell/best_list_lock.h"
 
 using namespace Qt::StringLiterals;
@@ -240,7 +240,7 @@ TEST_F(BestListLoad, NameEntryForAFileThatHasGoneSavesNothing) {
 
 TEST_F(BestListFile, SaveIsTriedAgainWhileTheShareHoldsTheFile) {
     bestList.PrepareBestListFile(dir.path(), settings, form1);
-    platform::scripted::FailingSaveMedium share(platform::scripted::FailingSaveMedium::Step::Rename,
+    test_support::FailingSaveMedium share(test_support::FailingSaveMedium::Step::Rename,
                                                 0, EBUSY);
     share.failOnly(BestList::kAttempts - 1);
     enterName(300, u"Ana"_s);

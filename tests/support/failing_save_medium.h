@@ -4,7 +4,7 @@
 
 #include "platform/save_medium.h"
 
-namespace platform::scripted {
+namespace test_support {
 
 // A disk that fails a save at one chosen step, with the errno a real disk would give:
 // after a number of bytes (a full disk), at the flush, or at the final rename.
@@ -51,4 +51,4 @@ class FailingSaveMedium : public platform::SaveMedium {
     platform::ScopedSaveMedium scope_;
 };
 
-}  // namespace platform::scripted
+}  // namespace test_support
