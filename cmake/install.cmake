@@ -61,4 +61,13 @@ install(FILES ${generated}/changelog.gz packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kwislaro)
 install(FILES ${generated}/QZSELECT.INI DESTINATION ${KWISLARO_SETTINGS_DIR})
 
+
+# The install test preloads this probe into the installed program to read its windows.
+add_library(kwislaro-window-probe MODULE tests/install/window_probe.cpp)
+target_link_libraries(kwislaro-window-probe PRIVATE Qt6::Widgets)
+kwislaro_warnings(kwislaro-window-probe)
+add_test(NAME installed_program
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh ${CMAKE_BINARY_DIR}
+            $<TARGET_FILE:kwislaro-window-probe> ${CMAKE_INSTALL_PREFIX})
+
 include(cmake/package.cmake)

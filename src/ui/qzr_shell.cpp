@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFileInfo>
 
 #include "platform/errors.h"
@@ -221,7 +222,8 @@ void TForm1::prepareBestList(const QString& folder) {
 }
 
 void TForm1::loadLanguageTexts() {
-    LoadLanguageTexts(program_.settings.languageCode, form, designer_->form, program_.texts);
+    LoadLanguageTexts(program_.settings.languageCode, form, designer_->form, program_.texts,
+                      QDir::currentPath(), program_.services.installedDataFolder());
 }
 
 void TForm1::refreshBestList() {
