@@ -15,6 +15,7 @@
 #include "platform/installed_data.h"
 #include "ui/qt/dialog_start_folder.h"
 #include "ui/qt/displayed_lines.h"
+#include "ui/qt/file_dialog_layout.h"
 #include "ui/qt/font_color_dialog.h"
 #include "ui/qt/qt_conversions.h"
 
@@ -42,6 +43,7 @@ std::optional<QString> runFileDialog(QWidget* parent, const platform::FileDialog
     const QString fallback =
         mode == QFileDialog::AcceptOpen ? platform::installedExampleFolder() : QString();
     QFileDialog dialog(parent, options.title, dialogStartFolder(options.initialFolder, fallback));
+    layOutFileDialog(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
