@@ -22,6 +22,11 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 [ -s "$installed/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
 [ -s "$installed/share/man/man6/kwislaro.6.gz" ] || fail "no man page"
+# The menu entry's handbook action opens the installed handbook.
+handbook="$prefix/share/kwislaro/handbuch.html"
+[ -s "$root$handbook" ] || fail "no handbook"
+grep -qxF "Exec=xdg-open $handbook" "$installed/share/applications/$app_id.desktop" ||
+    fail "the menu entry's handbook action does not open $handbook"
 
 # The shipped settings file names the example folder (up to CR: the program reads it so).
 first_line="$(head -n 1 "$root/etc/kwislaro/QZSELECT.INI" | tr -d '\r')"
