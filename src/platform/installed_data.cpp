@@ -18,7 +18,7 @@ QString existingFolder(const QString& path) {
 QString installedDataFolder() {
     // Without an application object there is no program folder to start from.
     if (QCoreApplication::instance() != nullptr) {
-        const QString besideProgram =
+        QString besideProgram =
             existingFolder(QDir(QCoreApplication::applicationDirPath())
                                .filePath(QStringLiteral(KWISLARO_DATA_DIR_FROM_PROGRAM)));
         if (!besideProgram.isEmpty()) return besideProgram;
