@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 
+#include "forms/design_constants.h"
 #include "forms/design_helpers.h"
 
 using namespace Qt::StringLiterals;
@@ -20,6 +21,8 @@ namespace {
 constexpr platform::Rgb kLadderGold = 0xE1BC3E;
 constexpr platform::Rgb kSecuredPurple = 0x800080;
 constexpr unsigned kBold = static_cast<unsigned>(FontStyle::Bold);
+// The button band overlaps the picture's last row.
+constexpr int kButtonBandTop = kBackgroundHeight - 1;
 
 // Row k of the ladder lies 25 pixels above row k - 1; row 0 is below the ladder.
 constexpr int ladderTop(int level) {
@@ -70,8 +73,8 @@ Control& addBlueShape(Form& form, const QString& name, int left, int top, int wi
 }
 
 void addBackground(Form& form) {
-    Control& background =
-        addControl(form, u"Hintergrundbild"_s, ControlKind::Image, 0, 0, 800, 480);
+    Control& background = addControl(form, u"Hintergrundbild"_s, ControlKind::Image, 0, 0,
+                                     kGameWindowWidth, kBackgroundHeight);
     background.picture = u":/assets/background.png"_s;
     background.stretch = true;
 }
@@ -182,7 +185,8 @@ Control& addButton(Form& form, const QString& name, const QString& caption, int 
 }
 
 void addButtonBar(Form& form) {
-    addBlueShape(form, u"ButtonHintergrund"_s, 0, 479, 800, 121);
+    addBlueShape(form, u"ButtonHintergrund"_s, 0, kButtonBandTop, kGameWindowWidth,
+                 kGameWindowHeight - kButtonBandTop);
     // The keyboard focus starts on [Frage].
     ++addButton(form, u"Button_Frage"_s, u"Frage"_s, 40, 73).focusRequests;
     addButton(form, u"Button_Richtig"_s, u"Richtig ?"_s, 136, 73).visible = false;
@@ -324,9 +328,9 @@ void addTimers(Form& form) {
 }  // namespace
 
 void designForm1(Form& form) {
-    form.caption = u"Kwislaro"_s;
-    form.clientWidth = 800;
-    form.clientHeight = 600;
+    form.caption = kProgramTitle;
+    form.clientWidth = kGameWindowWidth;
+    form.clientHeight = kGameWindowHeight;
     form.color = kWhite;
 
     addBackground(form);

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 
+#include "forms/design_constants.h"
 #include "forms/design_helpers.h"
 
 using namespace Qt::StringLiterals;
@@ -299,7 +300,7 @@ void addMenus(Form& form) {
 }  // namespace
 
 void designForm2(Form& form) {
-    form.caption = u"Kwislaro - Fragendesigner"_s;
+    form.caption = kProgramTitle + u" - Fragendesigner"_s;
     // The window is 817 × 650 outside; this is what its frame, title and menu bar leave.
     form.left = 1;
     form.top = 1;

@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "forms/design_constants.h"
 #include "forms/form1_design.h"
 #include "platform/line_reader.h"
 #include "questions/question_file_reader.h"
 #include "shell/command_line.h"
 
 namespace {
-const QString kStandardTitle = QStringLiteral("Kwislaro");
 const QString kSettingsFileName = QStringLiteral("QZSELECT.INI");
 const QString kDefaultStartFolder = QStringLiteral("C:\\QZR");
 // Where the pointer waits after a load: over [Frage].
@@ -70,7 +70,7 @@ void TForm1::FragenEinlesen(const QString& fileName) {
 }
 
 void TForm1::setStandardCaption() {
-    form.caption = kStandardTitle;
+    form.caption = kProgramTitle;
 }
 
 void TForm1::appendTopicToCaption(const QString& topic) {

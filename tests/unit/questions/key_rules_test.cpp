@@ -40,11 +40,6 @@ TEST(ClassifyKey, LaterTestsOverrideAndOnlyMinMaxMustBeginTheKey) {
     }
 }
 
-TEST(KeyPart, EndsAtTheFirstEqualsSign) {
-    EXPECT_EQ(keyPartOf("Antwort_1=FZ2=x"), QByteArrayView("Antwort_1="));
-    EXPECT_EQ(keyPartOf("FZ1 ohne Zeichen"), QByteArrayView());
-}
-
 TEST(Trimming, RemovesEveryCodeUpTo32AtBothEndsOnly) {
     EXPECT_EQ(trimmedText(u"\x01 \t\r\nA b\x1f\x20"), u"A b");
     EXPECT_EQ(trimmedText(u"\u00a0x\u007f"), u"\u00a0x\u007f");
@@ -54,7 +49,6 @@ TEST(Trimming, RemovesEveryCodeUpTo32AtBothEndsOnly) {
 
 TEST(LineBreakConversions, ReplaceEveryOccurrence) {
     EXPECT_EQ(TabsToLineBreaks(QStringLiteral("0a\tb\t\tc")), u"0a\r\nb\r\n\r\nc");
-    EXPECT_EQ(LineBreaksToTabs(QStringLiteral("0a\r\nb\r\r\n\nc\n\r")), u"0a\tb\r\t\nc\n\r");
     EXPECT_EQ(LineBreaksToSpaces(QStringLiteral("0a\r\nb")), u"0a b");
 }
 
@@ -65,6 +59,11 @@ Frage afterLine(const QByteArray& line, AnswerRule answers = kMainReaderAnswers)
     question.Max = -1;
     storeKeyLine(question, line, answers);
     return question;
+}
+
+TEST(KeyValue, TheKeyEndsAtTheFirstEqualsSign) {
+    EXPECT_EQ(afterLine("Antwort_1=FZ2=x").Antwort[1], u"FZ2=x");
+    EXPECT_EQ(afterLine("FZ2=Min=5").FZ2, u"Min=5");
 }
 
 TEST(KeyValue, QuestionLinesTakeTwoHundredTrimThenCutTo120) {

@@ -82,6 +82,13 @@ TEST_F(Writer, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_TRUE(bytes.contains("\r\nAntwort_4=0\x80\t\x96\r\n")) << bytes.constData();
 }
 
+TEST_F(Writer, OnlyAWholeCrLfOfAnAnswerBecomesATab) {
+    data.questionCount = 1;
+    data.questionStore.at(1).Antwort[2] = QStringLiteral("0a\r\nb\r\r\n\nc\n\r");
+    const QByteArray bytes = writeQuestions(data);
+    EXPECT_TRUE(bytes.contains("\r\nAntwort_2=0a\tb\r\t\nc\n\r\r\n")) << bytes.constData();
+}
+
 TEST_F(Writer, LeavesEveryTabOfTheAnswersAsALineBreak) {
     writeQuestions(data);
     Frage expected = sampleQuestion();
