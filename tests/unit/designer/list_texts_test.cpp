@@ -21,25 +21,25 @@ TEST(PrizeListText, LinesUpTheAmountsBeforeTheEuroSign) {
         {1000000, "1.000.000 €"},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(designer::PrizeListText(c.amount), QString::fromUtf8(c.text)) << c.amount;
+        EXPECT_EQ(designer::prizeListText(c.amount), QString::fromUtf8(c.text)) << c.amount;
     }
 }
 
 TEST(PrizeListText, TheListsHoldTheLadderInOrder) {
-    const QStringList minimum = designer::PrizeListTexts(designer::kMinListEntries);
+    const QStringList minimum = designer::prizeListTexts(designer::kMinListEntries);
     ASSERT_EQ(minimum.size(), 16);
     EXPECT_EQ(minimum[8], QStringLiteral("  8.000 €"));
     EXPECT_EQ(minimum[15], QStringLiteral("1.000.000 €"));
-    EXPECT_EQ(designer::PrizeListTexts(designer::kMaxListEntries), minimum.mid(0, 15));
+    EXPECT_EQ(designer::prizeListTexts(designer::kMaxListEntries), minimum.mid(0, 15));
 }
 
 TEST(LadderIndexOf, FindsLadderAmountsAndGivesZeroForOthers) {
-    EXPECT_EQ(designer::LadderIndexOf(0), 0);
-    EXPECT_EQ(designer::LadderIndexOf(8000), 8);
-    EXPECT_EQ(designer::LadderIndexOf(1000000), 15);
-    EXPECT_EQ(designer::LadderIndexOf(150), 0);
-    EXPECT_EQ(designer::LadderIndexOf(2000000), 0);
-    EXPECT_EQ(designer::LadderIndexOf(-100), 0);
+    EXPECT_EQ(designer::ladderIndexOf(0), 0);
+    EXPECT_EQ(designer::ladderIndexOf(8000), 8);
+    EXPECT_EQ(designer::ladderIndexOf(1000000), 15);
+    EXPECT_EQ(designer::ladderIndexOf(150), 0);
+    EXPECT_EQ(designer::ladderIndexOf(2000000), 0);
+    EXPECT_EQ(designer::ladderIndexOf(-100), 0);
 }
 
 struct RowCase {
@@ -55,11 +55,11 @@ TEST(DistributionRow, PadsAmountAndCountAndDrawsOneStarPerQuestion) {
         {500000, 12, "500000 €:  12 ************"},
     };
     for (const RowCase& c : cases) {
-        EXPECT_EQ(designer::DistributionRow(c.amount, c.count), QString::fromUtf8(c.row))
+        EXPECT_EQ(designer::distributionRow(c.amount, c.count), QString::fromUtf8(c.row))
             << c.amount;
     }
     // Counts of four digits and more stand in full, without a leading blank.
-    const QString many = designer::DistributionRow(100, 1000);
+    const QString many = designer::distributionRow(100, 1000);
     EXPECT_TRUE(many.startsWith(QStringLiteral("   100 €: 1000 ***")))
         << many.left(20).toStdString();
     EXPECT_EQ(many.count(QLatin1Char('*')), 1000);
