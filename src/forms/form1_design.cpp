@@ -32,7 +32,7 @@ constexpr int ladderTop(int level) {
 const QString kBlankBestListEntry = u"      0 € ----------"_s;
 
 QStringList helpLines() {
-    const QStringList lines = {
+    return {
         u"Hinweise zum Programm"_s,
         QString(),
         u"*Spielweise*"_s,
@@ -62,7 +62,6 @@ QStringList helpLines() {
         QString(),
         QString(),
     };
-    return lines;
 }
 
 Control& addBlueShape(Form& form, const QString& name, int left, int top, int width, int height) {

@@ -34,7 +34,7 @@ constexpr int kTextHeight = 56;  // three lines of the 13-pixel font
 constexpr int kLetterSize = 24;
 
 QStringList helpLines() {
-    const QStringList lines = {
+    return {
         u"*Der Fragendesigner*"_s,
         QString(),
         u"Betrachten Sie den Fragendesigner einfach als ein Textprogramm der besonderen Art:"_s,
@@ -83,7 +83,6 @@ QStringList helpLines() {
         u"Das Suchfenster verschwindet, wenn eine andere Frage ausgewählt wird oder der "
         u"Begriff nicht mehr gefunden wird."_s,
     };
-    return lines;
 }
 
 Control& addLabel(Form& form, const QString& name, const QString& caption, int left, int top,
