@@ -5,6 +5,7 @@
 
 #include "forms/design_constants.h"
 #include "forms/design_helpers.h"
+#include "forms/ladder_layout.h"
 
 using namespace Qt::StringLiterals;
 using namespace forms::detail;
@@ -23,11 +24,6 @@ constexpr platform::Rgb kSecuredPurple = 0x800080;
 constexpr unsigned kBold = static_cast<unsigned>(FontStyle::Bold);
 // The button band overlaps the picture's last row.
 constexpr int kButtonBandTop = kBackgroundHeight - 1;
-
-// Row k of the ladder lies 25 pixels above row k - 1; row 0 is below the ladder.
-constexpr int ladderTop(int level) {
-    return 430 - 25 * level;
-}
 
 const QString kBlankBestListEntry = u"      0 € ----------"_s;
 
@@ -90,7 +86,7 @@ void addLadder(Form& form) {
         const bool twoDigits = level >= 10;
         Control& row =
             addControl(form, u"GWStufe_"_s + QString::number(level), ControlKind::Label,
-                       twoDigits ? 639 : 650, ladderTop(level), level == 15 ? 154 : 137, 20);
+                       twoDigits ? 639 : 650, ladderRow(level), level == 15 ? 154 : 137, 20);
         row.caption = QString::number(level) + u"   €   "_s + amountTexts[level];
         row.color = kDeepBlue;
         // The safe levels stand out in white.
@@ -99,15 +95,15 @@ void addLadder(Form& form) {
     }
 
     Control& pointer =
-        addControl(form, u"Gewinnzeiger"_s, ControlKind::Shape, 632, ladderTop(0), 162, 23);
+        addControl(form, u"Gewinnzeiger"_s, ControlKind::Shape, 632, ladderRow(0), 162, 23);
     pointer.visible = false;
     pointer.brushVisible = false;
     pointer.penColor = kYellow;
     pointer.penWidth = 3;
     pointer.penMode = PenMode::MergePenNot;
 
-    Control& secured =
-        addControl(form, u"SicherZeiger"_s, ControlKind::Shape, 632, ladderTop(5), 162, 23);
+    Control& secured = addControl(form, u"SicherZeiger"_s, ControlKind::Shape, 632,
+                                  ladderRow(kFirstSecuredLevel), 162, 23);
     secured.visible = false;
     secured.brushVisible = false;
     secured.penColor = kSecuredPurple;
