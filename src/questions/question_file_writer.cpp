@@ -41,12 +41,14 @@ class FileBytes {
             if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
                 *out++ = static_cast<char>(unit);
             } else {
-                // The codec knows the rest of the code page; a surrogate pair is one character.
-                const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < size;
+                // The codec knows the rest of the code page; a surrogate pair is one character,
+                // a lone surrogate one of its own.
+                const bool pair = QChar::isHighSurrogate(unit) && i + 1 < size &&
+                                  QChar::isLowSurrogate(units[i + 1]);
                 const QByteArray encoded =
                     platform::encodeWindows1252(value.sliced(i, pair ? 2 : 1));
                 out = std::copy(encoded.begin(), encoded.end(), out);
-                if (encoded.size() == 1 && pair) ++i;
+                if (pair) ++i;
             }
         }
         used_ = out - bytes_.data();
