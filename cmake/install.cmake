@@ -59,7 +59,15 @@ install(DIRECTORY docs/handbuch/ DESTINATION ${data_dir}/handbuch)
 install(FILES ${generated}/kwislaro.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${generated}/changelog.gz packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kwislaro)
-install(FILES ${generated}/QZSELECT.INI DESTINATION ${KWISLARO_SETTINGS_DIR})
+# An administrator's settings file stays as it is when `cmake --install` runs again (the
+# package leaves that to dpkg, which keeps a changed conffile).
+install(CODE "
+    if(EXISTS \"\$ENV{DESTDIR}${KWISLARO_SETTINGS_DIR}/QZSELECT.INI\")
+        message(STATUS \"Kept: \$ENV{DESTDIR}${KWISLARO_SETTINGS_DIR}/QZSELECT.INI\")
+    else()
+        file(INSTALL DESTINATION \"${KWISLARO_SETTINGS_DIR}\" TYPE FILE
+             FILES \"${generated}/QZSELECT.INI\")
+    endif()")
 
 
 # The install test preloads this probe into the installed program to read its windows.

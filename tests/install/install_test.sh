@@ -32,6 +32,11 @@ grep -qxF "Exec=xdg-open $handbook" "$installed/share/applications/$app_id.deskt
 first_line="$(head -n 1 "$root/etc/kwislaro/QZSELECT.INI" | tr -d '\r')"
 [ "$first_line" = "$prefix/share/kwislaro/beispiele" ] ||
     fail "settings file names '$first_line'"
+# Installing again keeps an administrator's edited settings file.
+printf '/srv/schule/quiz\r\n' >"$root/etc/kwislaro/QZSELECT.INI"
+DESTDIR="$root" cmake --install "$build" >/dev/null
+grep -q '^/srv/schule/quiz' "$root/etc/kwislaro/QZSELECT.INI" ||
+    fail "installing again replaced the edited settings file"
 
 # A settings file naming a folder that is not there, and an empty working directory.
 mkdir -p "$scratch/settings" "$scratch/elsewhere"
