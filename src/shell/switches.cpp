@@ -117,7 +117,7 @@ void applySwitch(CommandLineContext& context, QChar letter, const QString& value
 
 }  // namespace
 
-void readCommandLine(CommandLineContext& context) {
+void ReadCommandLine(CommandLineContext& context) {
     setCommandLineDefaults(context);
     for (const QString& parameter : context.services.commandLine()) {
         if (const auto option = parseSwitch(parameter)) {
