@@ -25,6 +25,7 @@ class FakeServices : public platform::Services {
     bool shellOpen(const QString&) override { return true; }
     void setCursorPosition(int, int) override {}
     QString windowsFolder() override { return {}; }
+    QString installedDataFolder() override { return {}; }
     QStringList commandLine() override { return {}; }
     QStringList displayedLines(const platform::Control&) override { return {}; }
 };
