@@ -15,8 +15,8 @@
 #include "best_list_fixture.h"
 #include "platform/directory_lock.h"
 #include "platform/errors.h"
-#include "support/failing_save_medium.h"
 #include "shell/best_list_lock.h"
+#include "support/failing_save_medium.h"
 
 using namespace Qt::StringLiterals;
 using best_list_test::BestListFixture;
@@ -240,8 +240,7 @@ TEST_F(BestListLoad, NameEntryForAFileThatHasGoneSavesNothing) {
 
 TEST_F(BestListFile, SaveIsTriedAgainWhileTheShareHoldsTheFile) {
     bestList.PrepareBestListFile(dir.path(), settings, form1);
-    test_support::FailingSaveMedium share(test_support::FailingSaveMedium::Step::Rename,
-                                                0, EBUSY);
+    test_support::FailingSaveMedium share(test_support::FailingSaveMedium::Step::Rename, 0, EBUSY);
     share.failOnly(BestList::kAttempts - 1);
     enterName(300, u"Ana"_s);
     EXPECT_EQ(fileLines().at(0), entry(300, u"Ana"_s));
@@ -291,6 +290,25 @@ TEST_F(BestListLocking, LockLeftByACrashedComputerIsTakenOver) {
     enterName(500, u"Ana"_s);
     EXPECT_EQ(fileLines().at(0), entry(500, u"Ana"_s));
     // Taken over and given back; had it waited out the minute, the old lock would remain.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{BestList::kFileName});
+}
+
+// Older copies locked with a plain file of the same name; one left behind is taken over too.
+TEST_F(BestListLocking, LockFileLeftByAnOlderCopyIsTakenOverWhenStale) {
+    bestList.PrepareBestListFile(dir.path(), settings, form1);
+    const QString lockFile = BestListLock::lockFolderFor(listFile());
+    {
+        QFile lock(lockFile);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write("4711\nkwislaro\nanderer-rechner\n");
+        ASSERT_TRUE(lock.flush());
+        ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    }
+    bestList.lockWait = std::chrono::minutes(1);
+    enterName(500, u"Ana"_s);
+    EXPECT_EQ(fileLines().at(0), entry(500, u"Ana"_s));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{BestList::kFileName});
 }
