@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "questions/ladder_amounts.h"
+#include "program/ladder_amounts.h"
 
 // The state of one game and of the player across games.
 struct GameState {
