@@ -5,7 +5,8 @@
 
 #include "platform/errors.h"
 #include "platform/line_reader.h"
-#include "platform/text_codec.h"
+#include "platform/text_encoding.h"
+#include "questions/check/question_file_check.h"
 #include "questions/question_file_reader.h"
 #include "questions/question_file_writer.h"
 
@@ -24,7 +25,7 @@ class FindingLoadView : public QuestionLoadView {
     void appendTopicToCaption(const QString&) override {}
     void showAuthor(const QString&) override {}
     void reportMissingFile(const QString&) override {}
-    void reportQuestionError(std::int32_t number) override {
+    void reportFaultyQuestion(std::int32_t number) override {
         findings_.append(Finding{0, number, Severity::error,
                                  QStringLiteral("Fehler in Frage %1: die Fragendatei lässt sich "
                                                 "so nicht spielen.")
@@ -36,34 +37,14 @@ class FindingLoadView : public QuestionLoadView {
     questions::check::Findings& findings_;
 };
 
-// The first character of text that Windows-1252 cannot hold.
-std::optional<QString> firstUnwritable(const QString& text) {
-    if (platform::decodeWindows1252(platform::encodeWindows1252(text)) == text) return std::nullopt;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.sliced(i, length);
-        if (platform::decodeWindows1252(platform::encodeWindows1252(character)) != character) {
-            return character;
-        }
-        i += length - 1;
+// The characters of the questions that Windows-1252 cannot hold.
+QString unencodableCharacters(const QuestionSet& set) {
+    QString all = set.topic + set.author;
+    for (const Frage& question : set.questions) {
+        all += question.FZ1 + question.FZ2 + question.FZ3;
+        for (const QString& answer : question.Antwort) all += answer;
     }
-    return std::nullopt;
-}
-
-void reportUnwritable(const Frage& question, int number, questions::check::Findings& findings) {
-    QStringList texts{question.FZ1, question.FZ2, question.FZ3};
-    for (const QString& answer : question.Antwort) texts << answer;
-    for (const QString& text : texts) {
-        if (const std::optional<QString> character = firstUnwritable(text)) {
-            findings.append(
-                Finding{0, number, Severity::warning,
-                        QStringLiteral("Frage %1: das Zeichen „%2“ gibt es in einer "
-                                       "Fragendatei nicht; es wird als „?“ gespeichert.")
-                            .arg(number)
-                            .arg(*character)});
-            return;
-        }
-    }
+    return platform::unencodableCharacters(all, platform::TextEncoding::windows1252);
 }
 
 }  // namespace
@@ -77,6 +58,14 @@ ImportedQuestions readQuestionFileContent(const QByteArray& bytes) {
         readQuestions(*data, reader, view);
     } catch (const platform::Error& error) {
         result.findings.append(Finding{0, 0, Severity::error, error.text()});
+    }
+    if (questions::check::hasErrors(result.findings)) {
+        // The checker tells where and why the game's reader stopped.
+        questions::check::Findings details;
+        for (const Finding& finding : questions::check::checkQuestionFile(bytes).findings) {
+            if (finding.severity == Severity::error) details.append(finding);
+        }
+        if (!details.isEmpty()) result.findings = details;
         return result;
     }
     result.set.topic = data->topic;
@@ -105,9 +94,19 @@ ExportedQuestions writeQuestionFileContent(const QuestionSet& set) {
         Frage& question = data->questionStore.at(position);
         question = set.questions[i];
         question.Nr = position;
-        reportUnwritable(question, position, result.findings);
     }
     data->questionCount = static_cast<std::int32_t>(count);
+    // The file format's own code page where it holds every character; UTF-8 where it does not,
+    // so that nothing is changed on the way.
+    const QString unencodable = unencodableCharacters(set);
+    if (!unencodable.isEmpty()) {
+        data->questionFileEncoding = platform::TextEncoding::utf8WithByteOrderMark;
+        result.findings.append(Finding{0, 0, Severity::warning,
+                                       QStringLiteral("Die Fragen enthalten Zeichen, die es in "
+                                                      "Windows-1252 nicht gibt (%1); die "
+                                                      "Fragendatei wird in UTF-8 gespeichert.")
+                                           .arg(unencodable.left(20))});
+    }
     result.bytes = writeQuestions(*data);
     return result;
 }

@@ -8,8 +8,7 @@ namespace exchange {
 
 // Our own question file as one side of a conversion, read by the game's reader.
 ImportedQuestions readQuestionFileContent(const QByteArray& bytes);
-// Written in Windows-1252 as the designer saves; a character the code page lacks is reported
-// with its question.
+// Written in Windows-1252, or in UTF-8 with a warning when the code page lacks a character.
 ExportedQuestions writeQuestionFileContent(const QuestionSet& set);
 
 }  // namespace exchange
