@@ -11,6 +11,15 @@ platform::FileDialogOptions QuestionOpenDialog() {
     return options;
 }
 
+platform::FileDialogOptions QuestionImportDialog() {
+    platform::FileDialogOptions options = QuestionOpenDialog();
+    options.filters.insert(options.filters.end() - 1,
+                           {{QStringLiteral("Lernplattform: GIFT"), QStringLiteral("*.gift *.txt")},
+                            {QStringLiteral("Lernplattform: XML"), QStringLiteral("*.xml")},
+                            {QStringLiteral("Lernplattform: Aiken"), QStringLiteral("*.txt")}});
+    return options;
+}
+
 platform::FileDialogOptions QuestionSaveDialog(const QString& currentFileName) {
     platform::FileDialogOptions options;
     options.fileName = currentFileName;

@@ -8,6 +8,8 @@ namespace designer {
 
 // OpenDialog1 of Öffnen and Importieren.
 platform::FileDialogOptions QuestionOpenDialog();
+// Importieren: question files and the learning platform's GIFT, XML and Aiken files.
+platform::FileDialogOptions QuestionImportDialog();
 // SaveDialog1 of Speichern unter, proposing the file in use.
 platform::FileDialogOptions QuestionSaveDialog(const QString& currentFileName);
 

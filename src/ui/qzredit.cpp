@@ -5,6 +5,7 @@
 #include "designer/file_commands.h"
 #include "designer/file_dialogs.h"
 #include "designer/insert_question.h"
+#include "designer/learning_platform_exchange.h"
 #include "designer/leave_question.h"
 #include "designer/moves.h"
 #include "designer/new_game_reset.h"
@@ -54,6 +55,15 @@ void TForm2::bindHandlers() {
     onClick("Importieren1", &TForm2::Importieren1Click);
     onClick("Speichern1", &TForm2::Speichern1Click);
     onClick("Speichernunter1", &TForm2::Speichernunter1Click);
+    form[QStringLiteral("exportGift")].onClick = [this] {
+        exportForLearningPlatform(exchange::ExchangeFormat::gift);
+    };
+    form[QStringLiteral("exportXml")].onClick = [this] {
+        exportForLearningPlatform(exchange::ExchangeFormat::learningPlatformXml);
+    };
+    form[QStringLiteral("exportAiken")].onClick = [this] {
+        exportForLearningPlatform(exchange::ExchangeFormat::aiken);
+    };
     onClick("Button_Frage_ausschneiden", &TForm2::Button_Frage_ausschneidenClick);
     form[QStringLiteral("Button_Frage_einfuegen")].onMouseDown =
         [this](const platform::MouseEvent& event) { Button_Frage_einfuegenMouseDown(event); };
@@ -185,13 +195,24 @@ void TForm2::ffnen1Click() {
 }
 
 void TForm2::Importieren1Click() {
-    const auto chosen = program_.services.openFileDialog(designer::QuestionOpenDialog());
+    const auto chosen = program_.services.openFileDialog(designer::QuestionImportDialog());
     if (!chosen) return;
+    auto learningPlatform = context();
+    if (designer::importLearningPlatformFile(learningPlatform, *chosen)) return;
     const ImportResult result = ImportQuestions(program_.questions, *chosen);
     if (!result.opened) return;
     auto designer = context();
     designer::ShowImportedQuestions(designer);
     if (result.stoppedAtLimit) program_.services.showMessage(designer::ImportLimitMessage());
+}
+
+void TForm2::exportForLearningPlatform(exchange::ExchangeFormat format) {
+    auto designer = context();
+    designer::TakeEditsForSaving(designer);
+    const auto chosen = program_.services.saveFileDialog(
+        designer::learningPlatformSaveDialog(format, program_.questions.questionFileName));
+    if (!chosen) return;
+    designer::exportForLearningPlatform(designer, format, *chosen);
 }
 
 void TForm2::Speichern1Click() {

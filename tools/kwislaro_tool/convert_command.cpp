@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "questions/check/report_text.h"
 #include "questions/exchange/exchange_formats.h"
+#include "questions/exchange/exchange_question.h"
 
 namespace {
 
@@ -145,9 +146,10 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
             err,
             QStringLiteral("%1: Die Datei kann nicht geschrieben werden.").arg(request.outputPath));
     }
-    out << QStringLiteral("%1 Fragen aus %2 nach %3 umgewandelt (%4).\n")
-               .arg(imported.set.questions.size())
-               .arg(request.inputPath, request.outputPath,
+    out << QStringLiteral("%1 aus %2 nach %3 umgewandelt (%4).\n")
+               .arg(exchange::questionCountText(
+                        static_cast<qsizetype>(imported.set.questions.size())),
+                    request.inputPath, request.outputPath,
                     questions::check::countsText(imported.findings + exported.findings));
     return kConverted;
 }

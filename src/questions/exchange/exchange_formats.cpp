@@ -1,5 +1,7 @@
 #include "questions/exchange/exchange_formats.h"
 
+#include <QRegularExpression>
+
 #include "questions/exchange/aiken_format.h"
 #include "questions/exchange/gift_format.h"
 #include "questions/exchange/learning_platform_xml.h"
@@ -23,6 +25,21 @@ std::optional<ExchangeFormat> formatOfFileName(QStringView fileName) {
     const std::optional<ExchangeFormat> format = formatNamed(fileName.sliced(dot + 1));
     if (format == ExchangeFormat::aiken) return std::nullopt;
     return format;
+}
+
+ExchangeFormat formatForImport(QStringView fileName, const QByteArray& bytes) {
+    const std::optional<ExchangeFormat> byName = formatOfFileName(fileName);
+    if (byName && byName != ExchangeFormat::questionFile) return *byName;
+    static const QRegularExpression sectionLine(
+        QStringLiteral(R"((^|[\r\n])\s*\[\s*(Thema|-?\d+)\s*\])"));
+    static const QRegularExpression answerLine(
+        QStringLiteral(R"((^|[\r\n])\s*ANSWER:\s*[A-Z]\s*($|[\r\n]))"));
+    // Only the characters matter here, so the code page does too little harm to need guessing.
+    const QString text = QString::fromLatin1(bytes);
+    if (text.contains(sectionLine)) return ExchangeFormat::questionFile;
+    if (text.contains(answerLine)) return ExchangeFormat::aiken;
+    if (text.contains(u'{')) return ExchangeFormat::gift;
+    return ExchangeFormat::questionFile;
 }
 
 ImportedQuestions importQuestions(ExchangeFormat format, const QByteArray& bytes) {

@@ -17,6 +17,11 @@ std::optional<ExchangeFormat> formatNamed(QStringView name);
 // in ".txt" too and are named explicitly.
 std::optional<ExchangeFormat> formatOfFileName(QStringView fileName);
 
+// The format of a file chosen for import: by its extension where clear, otherwise by what it
+// holds. A file with a "[Thema]" or "[1]" line is a question file, one with an "ANSWER: X"
+// line Aiken, one with braces GIFT; anything else stays a question file.
+ExchangeFormat formatForImport(QStringView fileName, const QByteArray& bytes);
+
 ImportedQuestions importQuestions(ExchangeFormat format, const QByteArray& bytes);
 ExportedQuestions exportQuestions(ExchangeFormat format, const QuestionSet& set);
 

@@ -237,6 +237,8 @@ std::optional<WritableQuestion> writableQuestion(const Frage& question, int numb
         written.text = answer.mid(1);
         written.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         written.text.replace(u'\t', u'\n');
+        // The designer keeps a line end after an edited answer; the question file drops it.
+        written.text = trimmed(written.text);
     }
     if (rightCount == 1) return writable;
     findings.append(Finding{0, number, Severity::warning,
@@ -247,9 +249,13 @@ std::optional<WritableQuestion> writableQuestion(const Frage& question, int numb
 }
 
 QString questionText(const Frage& question) {
-    QStringList lines{question.FZ1, question.FZ2, question.FZ3};
+    QStringList lines{trimmed(question.FZ1), trimmed(question.FZ2), trimmed(question.FZ3)};
     while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines.join(u'\n');
+}
+
+QString questionCountText(qsizetype count) {
+    return count == 1 ? QStringLiteral("1 Frage") : QStringLiteral("%1 Fragen").arg(count);
 }
 
 QString categoryForTopic(const QString& topic) {

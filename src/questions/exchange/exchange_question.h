@@ -78,6 +78,9 @@ std::optional<WritableQuestion> writableQuestion(const Frage& question, int numb
 // The three question lines as one text; empty lines at its end are left out.
 QString questionText(const Frage& question);
 
+// "1 Frage", "12 Fragen"
+QString questionCountText(qsizetype count);
+
 // A path of the learning platform's categories whose last part is the topic, and back.
 QString categoryForTopic(const QString& topic);
 QString topicOfCategory(QStringView category);
