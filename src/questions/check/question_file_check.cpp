@@ -4,6 +4,7 @@
 
 #include "questions/check/checked_file.h"
 #include "questions/check/ladder_supply.h"
+#include "questions/check/report_text.h"
 
 namespace questions::check {
 
@@ -19,14 +20,27 @@ void checkLadder(CheckedFile& file, CheckReport& report) {
     report.playableQuestions = static_cast<int>(reached.size());
     report.ladder = levelSupply(reached);
     report.fullGames = mostFullGames(reached);
-    for (const LevelSupply& level : report.ladder) {
-        if (level.questions > 0) continue;
+    // Neighbouring empty levels make one finding: the game stops at the first of them.
+    for (qsizetype first = 0; first < report.ladder.size(); ++first) {
+        if (report.ladder[first].questions > 0) continue;
+        qsizetype last = first;
+        while (last + 1 < report.ladder.size() && report.ladder[last + 1].questions == 0) ++last;
+        const LevelSupply& from = report.ladder[first];
+        const LevelSupply& to = report.ladder[last];
+        const QString levels =
+            first == last ? QStringLiteral("Frage %1 eines Spiels (um %2 €)")
+                                .arg(from.level)
+                                .arg(amountText(from.amount))
+                          : QStringLiteral("die Fragen %1 bis %2 eines Spiels (um %3 bis %4 €)")
+                                .arg(from.level)
+                                .arg(to.level)
+                                .arg(amountText(from.amount), amountText(to.amount));
         file.add(0, 0, Severity::error,
-                 QStringLiteral("Für Frage %1 eines Spiels (um %2 €) gibt es keine Frage mit "
-                                "Min ≤ %2 ≤ Max; dort endet jedes Spiel mit „Keine passenden "
-                                "Fragen mehr.“")
-                     .arg(level.level)
-                     .arg(level.amount));
+                 QStringLiteral("Für %1 gibt es keine Frage, deren Min und Max den Betrag "
+                                "einschließen; dort endet jedes Spiel mit „Keine passenden Fragen "
+                                "mehr.“")
+                     .arg(levels));
+        first = last;
     }
 }
 
