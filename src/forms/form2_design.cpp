@@ -292,6 +292,7 @@ void addMenus(Form& form) {
     addMenuItem(form, u"Importieren1"_s, u"Datei1"_s, u"Importieren"_s);
     addMenuItem(form, u"Speichern1"_s, u"Datei1"_s, u"Speichern"_s);
     addMenuItem(form, u"Speichernunter1"_s, u"Datei1"_s, u"Speichern unter"_s);
+    addMenuItem(form, u"Pruefen1"_s, u"Datei1"_s, u"Prüfen"_s);
     addMenuItem(form, u"Beenden1"_s, u"Datei1"_s, u"Zurück"_s);
     addMenu(form, u"HilfeFragendesigner"_s, u"Hilfe"_s);
 }

@@ -2,6 +2,7 @@
 
 #include "designer/answer_marking.h"
 #include "designer/export_command.h"
+#include "designer/file_check.h"
 #include "designer/file_commands.h"
 #include "designer/file_dialogs.h"
 #include "designer/insert_question.h"
@@ -54,6 +55,7 @@ void TForm2::bindHandlers() {
     onClick("Importieren1", &TForm2::Importieren1Click);
     onClick("Speichern1", &TForm2::Speichern1Click);
     onClick("Speichernunter1", &TForm2::Speichernunter1Click);
+    onClick("Pruefen1", &TForm2::Pruefen1Click);
     onClick("Button_Frage_ausschneiden", &TForm2::Button_Frage_ausschneidenClick);
     form[QStringLiteral("Button_Frage_einfuegen")].onMouseDown =
         [this](const platform::MouseEvent& event) { Button_Frage_einfuegenMouseDown(event); };
@@ -205,6 +207,11 @@ void TForm2::Speichernunter1Click() {
     if (!chosen) return;
     auto designer = context();
     designer::saveUnderName(designer, *chosen);
+}
+
+void TForm2::Pruefen1Click() {
+    auto designer = context();
+    designer::checkQuestionFileOnDisk(designer);
 }
 
 void TForm2::Button_Frage_ausschneidenClick() {

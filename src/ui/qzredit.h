@@ -52,6 +52,7 @@ class TForm2 {
     void Importieren1Click();
     void Speichern1Click();
     void Speichernunter1Click();
+    void Pruefen1Click();
 
     // --- cut, insert, delete and search ---
     void Button_Frage_ausschneidenClick();

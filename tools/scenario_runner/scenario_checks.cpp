@@ -73,6 +73,20 @@ void ScenarioRun::check(const std::vector<Token>& words) {
         }
         return;
     }
+    if (what == u"list") {
+        // expect list row K = "TEXT" / expect list rows = N, of the last list shown
+        if (services_.lists.empty()) fail(QStringLiteral("expected a list, got none"));
+        const QStringList& rows = services_.lists.back().rows;
+        if (words.size() >= 4 && words[2].text == u"rows") {
+            expectEqual(valueAfterEquals(3).first, QString::number(rows.size()));
+            return;
+        }
+        if (words.size() < 5 || words[2].text != u"row")
+            fail(QStringLiteral("expect list row K = \"TEXT\""));
+        const qsizetype row = toNumber(words[3]);
+        expectEqual(valueAfterEquals(4).first, rows.value(row, QStringLiteral("(no row)")));
+        return;
+    }
     if (what == u"nofile") {
         if (words.size() < 3) fail(QStringLiteral("expect nofile PATH"));
         if (QFileInfo::exists(path(words[2].text))) {

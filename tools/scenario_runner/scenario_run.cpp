@@ -142,10 +142,14 @@ void ScenarioRun::setUp(const QString& command, const std::vector<Token>& words)
             answer.kind = DialogAnswer::Kind::Save;
         else if (kind == u"font")
             answer.kind = DialogAnswer::Kind::Font;
+        else if (kind == u"list")
+            answer.kind = DialogAnswer::Kind::List;
         else
             fail(QStringLiteral("unknown dialog ") + kind);
         if (!words[2].quoted && words[2].text == u"cancel") {
             answer.cancel = true;
+        } else if (answer.kind == DialogAnswer::Kind::List) {
+            answer.row = toNumber(words[2]);
         } else if (answer.kind == DialogAnswer::Kind::Font) {
             need(4);
             answer.font.name = words[2].text;

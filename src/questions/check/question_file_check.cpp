@@ -49,14 +49,15 @@ void checkLadder(CheckedFile& file, CheckReport& report) {
 CheckReport checkQuestionFile(QByteArrayView bytes) {
     CheckedFile file = checkLoading(bytes);
     checkQuestions(file);
+    // Findings of the whole file (line 0) first, the rest as the lines go; the ladder's,
+    // which follow from all questions together, last.
+    std::stable_sort(file.findings.begin(), file.findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
     CheckReport report;
     if (file.countRead) checkLadder(file, report);
     report.encoding = file.encoding;
     report.gameReportsError = file.gameReportsError;
     report.findings = std::move(file.findings);
-    // Findings of the whole file (line 0) come first, the rest as the lines go.
-    std::stable_sort(report.findings.begin(), report.findings.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
     return report;
 }
 

@@ -38,7 +38,9 @@ TEST(CheckCorpusReplay, CheckerAgreesWithTheReaderOnEveryCorpusFile) {
         const QByteArray content = file.readAll();
         const questions::check::CheckReport report = questions::check::checkQuestionFile(content);
         EXPECT_EQ(report.gameReportsError, readerStops(content)) << name.toStdString();
-        if (report.gameReportsError) EXPECT_TRUE(questions::check::hasErrors(report.findings));
+        if (report.gameReportsError) {
+            EXPECT_TRUE(questions::check::hasErrors(report.findings)) << name.toStdString();
+        }
     }
 }
 
