@@ -49,6 +49,7 @@ std::optional<int> runListDialog(QWidget* parent, const platform::ListDialogOpti
     list->setWordWrap(true);
     list->setTextElideMode(Qt::ElideNone);
     list->setIconSize(QSize(16, 16));
+    list->setStyleSheet(QStringLiteral("QListWidget::item { padding: 3px 2px; }"));
     for (qsizetype i = 0; i < options.rows.size(); ++i) {
         auto* item = new QListWidgetItem(options.rows[i], list);
         if (static_cast<std::size_t>(i) < options.marks.size()) {
