@@ -9,7 +9,7 @@
 namespace designer {
 
 bool saveToItsFile(DesignerContext& context) {
-    TakeEditsForSaving(context);
+    takeEditsForSaving(context);
     if (!encodingHoldsAllTexts(context)) return false;
     saveQuestionFile(context.questions, context.questions.questionFileName);
     return true;
@@ -18,7 +18,7 @@ bool saveToItsFile(DesignerContext& context) {
 void saveUnderName(DesignerContext& context, const QString& chosen) {
     QuestionData& questions = context.questions;
     const QString previousName = questions.questionFileName;
-    questions.questionFileName = WithDefaultExtension(chosen, kQuestionFileExtension);
+    questions.questionFileName = withDefaultExtension(chosen, kQuestionFileExtension);
     const auto putBackPreviousName = [&] {
         questions.questionFileName = previousName;
         context.window[QStringLiteral("E_DateiName")].text = previousName;

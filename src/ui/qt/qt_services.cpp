@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "forms/design_constants.h"
 #include "ui/qt/displayed_lines.h"
 #include "ui/qt/font_color_dialog.h"
 #include "ui/qt/list_dialog.h"
@@ -20,8 +21,6 @@
 namespace ui::qt {
 
 namespace {
-
-const QString kTitle = QStringLiteral("Kwislaro");
 
 QStringList nameFilters(const std::vector<platform::FileFilter>& filters) {
     QStringList result;
@@ -68,12 +67,12 @@ QWidget* QtServices::prepareModal() {
 
 void QtServices::showMessage(const QString& text) {
     QWidget* parent = prepareModal();
-    QMessageBox::information(parent, kTitle, text, QMessageBox::Ok);
+    QMessageBox::information(parent, kProgramTitle, text, QMessageBox::Ok);
 }
 
 bool QtServices::confirm(const QString& text) {
     QWidget* parent = prepareModal();
-    return QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(parent, kProgramTitle, text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
