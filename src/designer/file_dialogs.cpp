@@ -4,15 +4,15 @@
 
 namespace designer {
 
-platform::FileDialogOptions QuestionOpenDialog() {
+platform::FileDialogOptions questionOpenDialog() {
     platform::FileDialogOptions options;
     options.filters = {{QStringLiteral("Fragendatein"), QStringLiteral("*.txt")},
                        {QStringLiteral("Alle Dateien"), QStringLiteral("*.*")}};
     return options;
 }
 
-platform::FileDialogOptions QuestionImportDialog() {
-    platform::FileDialogOptions options = QuestionOpenDialog();
+platform::FileDialogOptions questionImportDialog() {
+    platform::FileDialogOptions options = questionOpenDialog();
     options.filters.insert(options.filters.end() - 1,
                            {{QStringLiteral("Lernplattform: GIFT"), QStringLiteral("*.gift *.txt")},
                             {QStringLiteral("Lernplattform: XML"), QStringLiteral("*.xml")},
@@ -20,7 +20,7 @@ platform::FileDialogOptions QuestionImportDialog() {
     return options;
 }
 
-platform::FileDialogOptions QuestionSaveDialog(const QString& currentFileName) {
+platform::FileDialogOptions questionSaveDialog(const QString& currentFileName) {
     platform::FileDialogOptions options;
     options.fileName = currentFileName;
     options.defaultExtension = kQuestionFileExtension;
@@ -29,7 +29,7 @@ platform::FileDialogOptions QuestionSaveDialog(const QString& currentFileName) {
     return options;
 }
 
-QString WithDefaultExtension(const QString& fileName, const QString& extension) {
+QString withDefaultExtension(const QString& fileName, const QString& extension) {
     const qsizetype nameStart =
         std::max(fileName.lastIndexOf(u'/'), fileName.lastIndexOf(u'\\')) + 1;
     if (fileName.indexOf(u'.', nameStart) >= 0 || nameStart == fileName.size()) return fileName;

@@ -98,12 +98,12 @@ bool importLearningPlatformFile(DesignerContext& context, const QString& fileNam
         ++taken;
     }
     questions.questionCount = position;
-    ShowImportedQuestions(context);
+    showImportedQuestions(context);
     QString text = QStringLiteral("%1 aus %2 importiert.")
                        .arg(exchange::questionCountText(static_cast<qsizetype>(taken)),
                             QFileInfo(fileName).fileName());
     if (taken < imported.set.questions.size())
-        text += QStringLiteral("\r\n") + ImportLimitMessage();
+        text += QStringLiteral("\r\n") + importLimitMessage();
     context.services.showMessage(withFindings(text, imported.findings));
     return true;
 }
@@ -126,7 +126,7 @@ platform::FileDialogOptions learningPlatformSaveDialog(ExchangeFormat format,
 
 void exportForLearningPlatform(DesignerContext& context, ExchangeFormat format,
                                const QString& chosen) {
-    const QString fileName = WithDefaultExtension(chosen, formatFile(format).pattern.mid(2));
+    const QString fileName = withDefaultExtension(chosen, formatFile(format).pattern.mid(2));
     if (sameFile(fileName, context.questions.questionFileName)) {
         context.services.showMessage(
             QStringLiteral("%1 ist die bearbeitete Fragendatei; sie wird nicht überschrieben. "

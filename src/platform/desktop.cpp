@@ -30,10 +30,8 @@ void Desktop::start() {
 
 void Desktop::dispatch(const std::function<void()>& handler) {
     if (ended_) return;
-    ++depth_;
     runGuarded(handler);
     settleWindows();
-    --depth_;
     if (afterEvent && !ended_) afterEvent();
 }
 

@@ -1,6 +1,8 @@
 #include "platform/text_encoding.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/text_codec.h"
 
@@ -41,33 +43,45 @@ qsizetype validSequenceLength(QByteArrayView bytes, qsizetype i) {
     return length;
 }
 
+struct Utf8Scan {
+    bool valid = true;
+    bool multiByte = false;  // holds a character beyond ASCII
+};
+
+Utf8Scan scanUtf8(QByteArrayView bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    Utf8Scan scan;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        // Plain ASCII, the bulk of a question file, eight bytes at a time.
+        if (std::uint64_t word = 0; i + 8 <= size) {
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & kHighBits) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const qsizetype length = validSequenceLength(bytes, i);
+        if (length == 0) return {false, scan.multiByte};
+        scan.multiByte = scan.multiByte || length > 1;
+        i += length;
+    }
+    return scan;
+}
+
 }  // namespace
 
 bool isValidUtf8(QByteArrayView bytes) {
-    for (qsizetype i = 0; i < bytes.size();) {
-        const qsizetype length = validSequenceLength(bytes, i);
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
+    return scanUtf8(bytes).valid;
 }
 
 TextEncoding detectTextEncoding(QByteArrayView bytes) {
+    const Utf8Scan scan = scanUtf8(bytes);
     // Decoding invalid UTF-8 would replace bytes, so a mark before invalid text does not
     // count: such a file stays Windows-1252, byte for byte.
-    if (bytes.startsWith(kUtf8ByteOrderMark)) {
-        return isValidUtf8(bytes) ? TextEncoding::utf8WithByteOrderMark
-                                  : TextEncoding::windows1252;
-    }
-    const bool allAscii = std::all_of(bytes.begin(), bytes.end(), [](char byte) {
-        return static_cast<unsigned char>(byte) < 0x80;
-    });
-    if (allAscii) return TextEncoding::windows1252;
-    return isValidUtf8(bytes) ? TextEncoding::utf8 : TextEncoding::windows1252;
-}
-
-bool isUtf8(TextEncoding encoding) {
-    return encoding != TextEncoding::windows1252;
+    if (!scan.valid) return TextEncoding::windows1252;
+    if (bytes.startsWith(kUtf8ByteOrderMark)) return TextEncoding::utf8WithByteOrderMark;
+    return scan.multiByte ? TextEncoding::utf8 : TextEncoding::windows1252;
 }
 
 QString encodingName(TextEncoding encoding) {
@@ -82,18 +96,12 @@ QString encodingName(TextEncoding encoding) {
     return QStringLiteral("UTF-8 mit BOM");
 }
 
-QString decodeText(QByteArrayView bytes, TextEncoding encoding) {
-    if (!isUtf8(encoding)) return decodeWindows1252(bytes);
-    return QString::fromUtf8(bytes);
-}
-
 QByteArray encodeText(QStringView text, TextEncoding encoding) {
     if (!isUtf8(encoding)) return encodeWindows1252(text);
     return text.toUtf8();
 }
 
-QByteArrayView firstCharacters(QByteArrayView bytes, qsizetype limit, TextEncoding encoding) {
-    if (!isUtf8(encoding)) return bytes.first(std::min(bytes.size(), limit));
+QByteArrayView firstUtf8Characters(QByteArrayView bytes, qsizetype limit) {
     qsizetype characters = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (isContinuation(static_cast<unsigned char>(bytes[i]))) continue;

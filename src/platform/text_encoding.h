@@ -4,6 +4,9 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
+
+#include "platform/text_codec.h"
 
 namespace platform {
 
@@ -22,7 +25,9 @@ inline constexpr QByteArrayView kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // is never valid UTF-8, so such a file stays Windows-1252.
 TextEncoding detectTextEncoding(QByteArrayView bytes);
 
-bool isUtf8(TextEncoding encoding);
+inline bool isUtf8(TextEncoding encoding) {
+    return encoding != TextEncoding::windows1252;
+}
 // How a teacher reads the name: "Windows-1252", "UTF-8", "UTF-8 mit BOM".
 QString encodingName(TextEncoding encoding);
 
@@ -30,14 +35,21 @@ QString encodingName(TextEncoding encoding);
 bool isValidUtf8(QByteArrayView bytes);
 
 // The bytes decoded; the byte-order mark is not part of the bytes given.
-QString decodeText(QByteArrayView bytes, TextEncoding encoding);
+inline QString decodeText(QByteArrayView bytes, TextEncoding encoding) {
+    return isUtf8(encoding) ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+}
 // The text encoded, without a byte-order mark; Windows-1252 puts "?" for what it cannot hold,
 // so callers check with unencodableCharacters first.
 QByteArray encodeText(QStringView text, TextEncoding encoding);
 
 // The first limit characters of encoded bytes: bytes in Windows-1252, whole sequences in
 // UTF-8, so a cut never splits a character.
-QByteArrayView firstCharacters(QByteArrayView bytes, qsizetype limit, TextEncoding encoding);
+QByteArrayView firstUtf8Characters(QByteArrayView bytes, qsizetype limit);
+inline QByteArrayView firstCharacters(QByteArrayView bytes, qsizetype limit,
+                                      TextEncoding encoding) {
+    if (isUtf8(encoding)) return firstUtf8Characters(bytes, limit);
+    return bytes.first(std::min(bytes.size(), limit));
+}
 
 // The characters of text that the encoding cannot hold, each once, in order of appearance.
 QString unencodableCharacters(QStringView text, TextEncoding encoding);

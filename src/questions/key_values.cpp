@@ -59,39 +59,7 @@ QString answerFrom(QByteArrayView value, qsizetype limit, TextEncoding encoding)
     return platform::decodeText(trimmedBytes(firstCharacters(value, limit, encoding)), encoding);
 }
 
-// As TabsToLineBreaks after decoding, but on the bytes: cheaper, and the same, as a trimmed
-// answer never begins with the TAB that would hide its marker.
-QString answerWithLineBreaksFrom(QByteArrayView value, qsizetype limit, TextEncoding encoding) {
-    const QByteArrayView answer = trimmedBytes(firstCharacters(value, limit, encoding));
-    const auto tabs = std::count(answer.begin(), answer.end(), '\t');
-    if (tabs == 0) return platform::decodeText(answer, encoding);
-    QByteArray converted(answer.size() + tabs, Qt::Uninitialized);
-    char* out = converted.data();
-    for (const char byte : answer) {
-        if (byte == '\t') {
-            *out++ = '\r';
-            *out++ = '\n';
-        } else {
-            *out++ = byte;
-        }
-    }
-    return platform::decodeText(converted, encoding);
-}
-
 }  // namespace
-
-QString questionLineValue(QByteArrayView line, TextEncoding encoding) {
-    return questionLineFrom(line.sliced(line.indexOf('=') + 1), encoding);
-}
-
-std::int32_t amountValue(QByteArrayView line, std::int32_t fallback) {
-    return amountFrom(line, valueAfterEquals(line, kAmountValueLength), fallback,
-                      TextEncoding::windows1252);
-}
-
-QString answerValue(QByteArrayView line, qsizetype limit, TextEncoding encoding) {
-    return answerFrom(line.sliced(line.indexOf('=') + 1), limit, encoding);
-}
 
 QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answers,
                          TextEncoding encoding) {
@@ -121,8 +89,9 @@ QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answer
             break;
         default:
             question.Antwort[answerNumberOf(key)] =
-                answers.tabsToLineBreaks ? answerWithLineBreaksFrom(value, answers.limit, encoding)
-                                         : answerFrom(value, answers.limit, encoding);
+                answers.tabsToLineBreaks
+                    ? TabsToLineBreaks(answerFrom(value, answers.limit, encoding))
+                    : answerFrom(value, answers.limit, encoding);
             break;
     }
     return key;

@@ -2,6 +2,7 @@
 
 #include "designer/answer_marking.h"
 #include "designer/export_command.h"
+#include "designer/file_check.h"
 #include "designer/file_commands.h"
 #include "designer/file_dialogs.h"
 #include "designer/insert_question.h"
@@ -55,6 +56,7 @@ void TForm2::bindHandlers() {
     onClick("Importieren1", &TForm2::Importieren1Click);
     onClick("Speichern1", &TForm2::Speichern1Click);
     onClick("Speichernunter1", &TForm2::Speichernunter1Click);
+    onClick("Pruefen1", &TForm2::Pruefen1Click);
     form[QStringLiteral("exportGift")].onClick = [this] {
         exportForLearningPlatform(exchange::ExchangeFormat::gift);
     };
@@ -104,12 +106,12 @@ void TForm2::FormActivate() {
 
 void TForm2::UpDownFragenChanging() {
     auto designer = context();
-    designer::PrepareOneStep(designer);
+    designer::prepareOneStep(designer);
 }
 
 void TForm2::UpDownFragenClick(std::int32_t m) {
     auto designer = context();
-    designer::FinishOneStep(designer, m);
+    designer::finishOneStep(designer, m);
 }
 
 void TForm2::oneStepArrow(bool up) {
@@ -117,7 +119,7 @@ void TForm2::oneStepArrow(bool up) {
     // The arrow has moved the control already; it steps from where the first half leaves it.
     spin.spinPosition = state_.currentNumber;
     UpDownFragenChanging();
-    const auto target = designer::OneStepTarget(state_.currentNumber, up);
+    const auto target = designer::oneStepTarget(state_.currentNumber, up);
     if (!target) return;
     spin.spinPosition = *target;
     form[QStringLiteral("FragenPointer")].text = QString::number(*target);
@@ -125,46 +127,46 @@ void TForm2::oneStepArrow(bool up) {
 }
 
 void TForm2::UpDown_Fragen_10Click(bool up) {
-    const auto target = designer::FastStepTarget(state_.currentNumber, kTenStep, up,
+    const auto target = designer::fastStepTarget(state_.currentNumber, kTenStep, up,
                                                  program_.questions.questionCount);
     form[QStringLiteral("UpDown_Fragen_10")].spinPosition = target.value_or(state_.currentNumber);
     if (!target) return;
     auto designer = context();
-    designer::FinishFastStep(designer, *target);
+    designer::finishFastStep(designer, *target);
 }
 
 void TForm2::UpDown_Fragen_100Click(bool up) {
-    const auto target = designer::FastStepTarget(state_.currentNumber, kHundredStep, up,
+    const auto target = designer::fastStepTarget(state_.currentNumber, kHundredStep, up,
                                                  program_.questions.questionCount);
     form[QStringLiteral("UpDown_Fragen_100")].spinPosition = target.value_or(state_.currentNumber);
     if (!target) return;
     auto designer = context();
-    designer::FinishFastStep(designer, *target);
+    designer::finishFastStep(designer, *target);
 }
 
 void TForm2::ComboBoxMinChange() {
-    designer::TakeChosenMin(form, state_);
+    designer::takeChosenMin(form, state_);
 }
 
 void TForm2::ComboBoxMaxChange() {
-    designer::TakeChosenMax(form, state_);
+    designer::takeChosenMax(form, state_);
 }
 
 // Each letter marks the field beside it: "B" stands before answer 3, "C" before answer 2.
 void TForm2::A_richtigClick() {
-    designer::MarkRightAnswer(form, 1);
+    designer::markRightAnswer(form, 1);
 }
 
 void TForm2::B_RichtigClick() {
-    designer::MarkRightAnswer(form, 3);
+    designer::markRightAnswer(form, 3);
 }
 
 void TForm2::C_RichtigClick() {
-    designer::MarkRightAnswer(form, 2);
+    designer::markRightAnswer(form, 2);
 }
 
 void TForm2::D_RichtigClick() {
-    designer::MarkRightAnswer(form, 4);
+    designer::markRightAnswer(form, 4);
 }
 
 void TForm2::HilfeFragendesignerClick() {
@@ -182,7 +184,7 @@ void TForm2::Beenden1Click() {
 }
 
 void TForm2::ffnen1Click() {
-    const auto chosen = program_.services.openFileDialog(designer::QuestionOpenDialog());
+    const auto chosen = program_.services.openFileDialog(designer::questionOpenDialog());
     if (!chosen) return;
     QuestionData& questions = program_.questions;
     questions.resetStoreToBlank();
@@ -191,24 +193,24 @@ void TForm2::ffnen1Click() {
     // that is no integer ends the command here.
     game_.FragenEinlesen(questions.questionFileName);
     auto designer = context();
-    designer::ShowOpenedFile(designer);
+    designer::showOpenedFile(designer);
 }
 
 void TForm2::Importieren1Click() {
-    const auto chosen = program_.services.openFileDialog(designer::QuestionImportDialog());
+    const auto chosen = program_.services.openFileDialog(designer::questionImportDialog());
     if (!chosen) return;
     auto learningPlatform = context();
     if (designer::importLearningPlatformFile(learningPlatform, *chosen)) return;
     const ImportResult result = ImportQuestions(program_.questions, *chosen);
     if (!result.opened) return;
     auto designer = context();
-    designer::ShowImportedQuestions(designer);
-    if (result.stoppedAtLimit) program_.services.showMessage(designer::ImportLimitMessage());
+    designer::showImportedQuestions(designer);
+    if (result.stoppedAtLimit) program_.services.showMessage(designer::importLimitMessage());
 }
 
 void TForm2::exportForLearningPlatform(exchange::ExchangeFormat format) {
     auto designer = context();
-    designer::TakeEditsForSaving(designer);
+    designer::takeEditsForSaving(designer);
     const auto chosen = program_.services.saveFileDialog(
         designer::learningPlatformSaveDialog(format, program_.questions.questionFileName));
     if (!chosen) return;
@@ -222,32 +224,37 @@ void TForm2::Speichern1Click() {
 
 void TForm2::Speichernunter1Click() {
     const auto chosen = program_.services.saveFileDialog(
-        designer::QuestionSaveDialog(program_.questions.questionFileName));
+        designer::questionSaveDialog(program_.questions.questionFileName));
     if (!chosen) return;
     auto designer = context();
     designer::saveUnderName(designer, *chosen);
 }
 
+void TForm2::Pruefen1Click() {
+    auto designer = context();
+    designer::checkQuestionFileOnDisk(designer);
+}
+
 void TForm2::Button_Frage_ausschneidenClick() {
     auto designer = context();
-    designer::CutQuestion(designer);
+    designer::cutQuestion(designer);
 }
 
 void TForm2::Button_Frage_einfuegenMouseDown(const platform::MouseEvent& event) {
     auto designer = context();
-    designer::InsertQuestion(designer, event.shift);
+    designer::insertQuestion(designer, event.shift);
 }
 
 void TForm2::Button_Frage_einfuegenClick() {}
 
 void TForm2::Button_Frage_loeschenClick() {
     auto designer = context();
-    designer::DeleteQuestion(designer);
+    designer::deleteQuestion(designer);
 }
 
 void TForm2::Button_SuchenClick() {
     auto designer = context();
-    designer::SearchClick(designer);
+    designer::searchClick(designer);
 }
 
 void TForm2::Rich_exportMouseDown(const platform::MouseEvent& event) {

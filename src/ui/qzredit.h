@@ -53,6 +53,7 @@ class TForm2 {
     void Importieren1Click();
     void Speichern1Click();
     void Speichernunter1Click();
+    void Pruefen1Click();
     // "Für die Lernplattform exportieren": the edits of the question shown into the store,
     // then the store into a file of the chosen format.
     void exportForLearningPlatform(exchange::ExchangeFormat format);

@@ -26,6 +26,11 @@ const char* keyName(QuestionKey key) {
     return kNames[static_cast<int>(key)];
 }
 
+// The line up to and including its first "="; empty when it has none.
+QByteArrayView keyPartOf(QByteArrayView line) {
+    return line.first(line.indexOf('=') + 1);
+}
+
 QuestionKey answerKey(int k) {
     return static_cast<QuestionKey>(static_cast<int>(QuestionKey::Answer1) + k - 1);
 }

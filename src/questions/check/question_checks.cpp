@@ -27,8 +27,8 @@ class QuestionCheck {
 
     void run() {
         checkQuestionLines();
-        if (question_.Min == kDisabledMin) return;  // switched off on purpose
-        checkRightAnswers();
+        if (question_.Min == kDisabledMin) return;   // switched off on purpose
+        if (allMarkersValid()) checkRightAnswers();  // a bad marker is reported on its own
         checkAmounts();
         for (int k = 1; k <= Answers::kCount; ++k) checkAnswerText(k);
     }
@@ -58,6 +58,12 @@ class QuestionCheck {
                                "die ersten %1 Zeichen, der Rest der dritten Zeile fehlt.")
                     .arg(kShownCaptionLength));
         }
+    }
+
+    bool allMarkersValid() const {
+        return std::all_of(
+            question_.Antwort.begin(), question_.Antwort.end(),
+            [](const QString& a) { return a.startsWith(u'0') || a.startsWith(u'1'); });
     }
 
     void checkRightAnswers() {

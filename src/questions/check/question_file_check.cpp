@@ -4,6 +4,7 @@
 
 #include "questions/check/checked_file.h"
 #include "questions/check/ladder_supply.h"
+#include "questions/check/report_text.h"
 
 namespace questions::check {
 
@@ -19,14 +20,27 @@ void checkLadder(CheckedFile& file, CheckReport& report) {
     report.playableQuestions = static_cast<int>(reached.size());
     report.ladder = levelSupply(reached);
     report.fullGames = mostFullGames(reached);
-    for (const LevelSupply& level : report.ladder) {
-        if (level.questions > 0) continue;
+    // Neighbouring empty levels make one finding: the game stops at the first of them.
+    for (qsizetype first = 0; first < report.ladder.size(); ++first) {
+        if (report.ladder[first].questions > 0) continue;
+        qsizetype last = first;
+        while (last + 1 < report.ladder.size() && report.ladder[last + 1].questions == 0) ++last;
+        const LevelSupply& from = report.ladder[first];
+        const LevelSupply& to = report.ladder[last];
+        const QString levels =
+            first == last ? QStringLiteral("Frage %1 eines Spiels (um %2 €)")
+                                .arg(from.level)
+                                .arg(amountText(from.amount))
+                          : QStringLiteral("die Fragen %1 bis %2 eines Spiels (um %3 bis %4 €)")
+                                .arg(from.level)
+                                .arg(to.level)
+                                .arg(amountText(from.amount), amountText(to.amount));
         file.add(0, 0, Severity::error,
-                 QStringLiteral("Für Frage %1 eines Spiels (um %2 €) gibt es keine Frage mit "
-                                "Min ≤ %2 ≤ Max; dort endet jedes Spiel mit „Keine passenden "
-                                "Fragen mehr.“")
-                     .arg(level.level)
-                     .arg(level.amount));
+                 QStringLiteral("Für %1 gibt es keine Frage, deren Min und Max den Betrag "
+                                "einschließen; dort endet jedes Spiel mit „Keine passenden Fragen "
+                                "mehr.“")
+                     .arg(levels));
+        first = last;
     }
 }
 
@@ -35,14 +49,15 @@ void checkLadder(CheckedFile& file, CheckReport& report) {
 CheckReport checkQuestionFile(QByteArrayView bytes) {
     CheckedFile file = checkLoading(bytes);
     checkQuestions(file);
+    // Findings of the whole file (line 0) first, the rest as the lines go; the ladder's,
+    // which follow from all questions together, last.
+    std::stable_sort(file.findings.begin(), file.findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
     CheckReport report;
     if (file.countRead) checkLadder(file, report);
     report.encoding = file.encoding;
     report.gameReportsError = file.gameReportsError;
     report.findings = std::move(file.findings);
-    // Findings of the whole file (line 0) come first, the rest as the lines go.
-    std::stable_sort(report.findings.begin(), report.findings.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
     return report;
 }
 

@@ -18,7 +18,7 @@ struct LevelSupply {
 
 struct CheckReport {
     platform::TextEncoding encoding = platform::TextEncoding::windows1252;
-    Findings findings;              // in the order of their lines
+    Findings findings;              // by line, those of the whole file first and the ladder's last
     bool gameReportsError = false;  // the game's load stops with a message
     QList<LevelSupply> ladder;      // the fifteen levels; empty when no question was read
     int fullGames = 0;              // games through all fifteen levels that the questions allow

@@ -1,5 +1,6 @@
 #include "questions/check/report_text.h"
 
+#include <QLocale>
 #include <algorithm>
 
 namespace questions::check {
@@ -14,6 +15,10 @@ QString findingPlace(const Finding& finding) {
 QString findingLine(const Finding& finding) {
     return findingPlace(finding) + QStringLiteral(": ") + severityWord(finding.severity) +
            QStringLiteral(": ") + finding.text;
+}
+
+QString amountText(std::int32_t amount) {
+    return QLocale(QLocale::German).toString(amount);
 }
 
 QString countsText(const Findings& findings) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 #include "questions/check/question_file_check.h"
 
@@ -11,6 +12,9 @@ namespace questions::check {
 QString findingPlace(const Finding& finding);
 // "Zeile 47 (Frage 5): Fehler: Die Antwort …", one line of a findings list.
 QString findingLine(const Finding& finding);
+
+// An amount as a German reader writes it: "125.000".
+QString amountText(std::int32_t amount);
 
 // "2 Fehler, 1 Warnung"
 QString countsText(const Findings& findings);

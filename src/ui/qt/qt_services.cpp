@@ -12,15 +12,15 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "forms/design_constants.h"
 #include "ui/qt/displayed_lines.h"
 #include "ui/qt/font_color_dialog.h"
+#include "ui/qt/list_dialog.h"
 #include "ui/qt/qt_conversions.h"
 
 namespace ui::qt {
 
 namespace {
-
-const QString kTitle = QStringLiteral("Kwislaro");
 
 QStringList nameFilters(const std::vector<platform::FileFilter>& filters) {
     QStringList result;
@@ -67,12 +67,12 @@ QWidget* QtServices::prepareModal() {
 
 void QtServices::showMessage(const QString& text) {
     QWidget* parent = prepareModal();
-    QMessageBox::information(parent, kTitle, text, QMessageBox::Ok);
+    QMessageBox::information(parent, kProgramTitle, text, QMessageBox::Ok);
 }
 
 bool QtServices::confirm(const QString& text) {
     QWidget* parent = prepareModal();
-    return QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(parent, kProgramTitle, text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
@@ -89,6 +89,10 @@ std::optional<platform::Font> QtServices::fontDialog(const platform::Font& initi
     const auto chosen = chooseFontAndColor(toQFont(initial), QColor(QRgb(initial.color)), parent);
     if (!chosen) return std::nullopt;
     return fromQFont(chosen->first, chosen->second.rgb() & 0xFFFFFFU);
+}
+
+std::optional<int> QtServices::listDialog(const platform::ListDialogOptions& options) {
+    return runListDialog(prepareModal(), options);
 }
 
 int QtServices::millisecondsSinceMidnight() {

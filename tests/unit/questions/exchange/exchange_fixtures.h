@@ -10,7 +10,7 @@
 namespace exchange_test {
 
 inline QByteArray fixture(const char* name) {
-    QFile file(QStringLiteral(KWISLARO_TEST_DATA "/exchange/") + QLatin1String(name));
+    QFile file(QStringLiteral(KWISLARO_SOURCE_DIR "/tests/data/exchange/") + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
 }
