@@ -248,6 +248,22 @@ std::optional<WritableQuestion> writableQuestion(const Frage& question, int numb
     return std::nullopt;
 }
 
+void reportWhatThePlatformRefuses(const WritableQuestion& question, int number,
+                                  questions::check::Findings& findings) {
+    QStringList problems;
+    if (question.text.isEmpty()) problems << QStringLiteral("sie hat keinen Fragetext");
+    for (int k = 0; k < Answers::kCount; ++k) {
+        if (question.answers[static_cast<std::size_t>(k)].text.isEmpty()) {
+            problems << QStringLiteral("Antwort %1 ist leer").arg(answerLetter(k));
+        }
+    }
+    if (problems.isEmpty()) return;
+    findings.append(Finding{0, number, Severity::warning,
+                            QStringLiteral("Frage %1: %2; so nimmt die Lernplattform sie nicht an.")
+                                .arg(number)
+                                .arg(problems.join(QStringLiteral(", ")))});
+}
+
 QString questionText(const Frage& question) {
     QStringList lines{trimmed(question.FZ1), trimmed(question.FZ2), trimmed(question.FZ3)};
     while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();

@@ -75,6 +75,11 @@ struct WritableQuestion {
 std::optional<WritableQuestion> writableQuestion(const Frage& question, int number,
                                                  questions::check::Findings& findings);
 
+// Warnings for what the learning platform will not take as written: a question without text,
+// an empty answer (which it leaves out).
+void reportWhatThePlatformRefuses(const WritableQuestion& question, int number,
+                                  questions::check::Findings& findings);
+
 // The three question lines as one text; empty lines at its end are left out.
 QString questionText(const Frage& question);
 

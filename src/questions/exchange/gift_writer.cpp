@@ -36,6 +36,7 @@ ExportedQuestions writeGift(const QuestionSet& set) {
         const std::optional<WritableQuestion> writable =
             writableQuestion(question, ++number, result.findings);
         if (!writable) continue;
+        reportWhatThePlatformRefuses(*writable, number, result.findings);
         lines << QStringLiteral("// Frage %1").arg(number)
               << QStringLiteral("// ") + prizeRangeNote(question);
         lines << QStringLiteral("::%1::[html]%2 {")

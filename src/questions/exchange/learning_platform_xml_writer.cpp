@@ -26,6 +26,7 @@ class XmlWriter {
             ++number;
             if (const std::optional<WritableQuestion> writable =
                     writableQuestion(question, number, findings)) {
+                reportWhatThePlatformRefuses(*writable, number, findings);
                 writeQuestion(question, *writable, number);
             }
         }

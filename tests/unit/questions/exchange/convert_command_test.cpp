@@ -44,7 +44,7 @@ TEST_F(ConvertCommand, ConvertsByExtensionAndBackToTheSameQuestionFile) {
     put("quiz.txt", exchange_test::fixture("round_trip.txt"));
     EXPECT_EQ(run({path("quiz.txt"), path("quiz.gift")}), 0) << errors_.toStdString();
     EXPECT_TRUE(content("quiz.gift").contains("// kwislaro: Min=100 Max=500"));
-    EXPECT_TRUE(output_.endsWith(QStringLiteral("umgewandelt (0 Fehler, 0 Warnungen).\n")));
+    EXPECT_TRUE(output_.endsWith(QStringLiteral("umgewandelt (0 Fehler, 1 Warnung).\n")));
     EXPECT_EQ(run({path("quiz.gift"), path("back.xml")}), 0);
     EXPECT_EQ(run({path("back.xml"), path("back.txt")}), 0);
     EXPECT_EQ(content("back.txt"), content("quiz.txt"));

@@ -14,7 +14,10 @@ QByteArray throughFormat(const QByteArray& questionFile, ExchangeFormat format) 
         exchange::importQuestions(ExchangeFormat::questionFile, questionFile);
     EXPECT_TRUE(read.findings.isEmpty());
     const exchange::ExportedQuestions written = exchange::exportQuestions(format, read.set);
-    EXPECT_TRUE(written.findings.isEmpty());
+    // Written all the same, so that the file comes back whole.
+    EXPECT_EQ(exchange_test::findingTexts(written.findings),
+              QStringList{QStringLiteral("0 3 Warnung: Frage 3: Antwort A ist leer; so nimmt die "
+                                         "Lernplattform sie nicht an.")});
     const exchange::ImportedQuestions back = exchange::importQuestions(format, written.bytes);
     EXPECT_TRUE(back.findings.isEmpty());
     return exchange::exportQuestions(ExchangeFormat::questionFile, back.set).bytes;
