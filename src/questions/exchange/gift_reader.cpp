@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "questions/exchange/gift_format.h"
 #include "questions/exchange/html_text.h"
 #include "questions/exchange/text_file.h"
@@ -136,16 +138,15 @@ class GiftReader {
         }
         while (position < all.size() && all[position].isSpace()) ++position;
         html_ = false;
-        if (all.sliced(position).startsWith(u'[')) {
-            const qsizetype close = all.indexOf(u']', position);
-            const QString format =
-                close > 0 ? all.sliced(position + 1, close - position - 1).toString().toLower()
-                          : QString();
-            if (format == u"html" || format == u"plain" || format == u"moodle" ||
-                format == u"markdown") {
-                html_ = format == u"html";
-                position = close + 1;
-            }
+        // A word in brackets before the text names its format; only HTML needs reading apart.
+        static const QRegularExpression formatMarker(QStringLiteral(R"(\[([a-z]{1,12})\])"),
+                                                     QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch format =
+            formatMarker.match(all, position, QRegularExpression::NormalMatch,
+                               QRegularExpression::AnchorAtOffsetMatchOption);
+        if (format.hasMatch()) {
+            html_ = format.capturedView(1).compare(u"html", Qt::CaseInsensitive) == 0;
+            position = format.capturedEnd(0);
         }
         const qsizetype open = findUnescaped(all, u"{", position);
         if (open < 0) {
