@@ -39,10 +39,7 @@ class XmlReader {
         if (xml_.hasError()) {
             // A file broken in the middle is taken as a whole or not at all.
             result_.set.questions.clear();
-            collector_.error(lineNumber(),
-                             QStringLiteral("Die XML-Datei ist hier nicht lesbar (%1); es wurde "
-                                            "nichts übernommen.")
-                                 .arg(xml_.errorString()));
+            collector_.error(lineNumber(), brokenFileText());
             return;
         }
         collector_.finish();
@@ -50,6 +47,19 @@ class XmlReader {
 
   private:
     int lineNumber() const { return static_cast<int>(xml_.lineNumber()); }
+
+    // The parser's own words name the fault only in English; they follow in brackets.
+    QString brokenFileText() const {
+        if (xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+            return QStringLiteral(
+                "Die XML-Datei endet mitten in einer Frage; es wurde nichts "
+                "übernommen.");
+        }
+        return QStringLiteral(
+                   "Die XML-Datei ist hier fehlerhaft (%1); es wurde nichts "
+                   "übernommen.")
+            .arg(xml_.errorString());
+    }
 
     void readQuiz() {
         while (xml_.readNextStartElement()) {

@@ -88,7 +88,7 @@ TEST_F(ConvertCommand, WritesNothingWhenTheInputHoldsNoQuestionToTake) {
     put("kaputt.xml", "<quiz><question type=\"multichoice\">");
     put("leer.gift", "Wahr? {T}\n");
     EXPECT_EQ(run({path("kaputt.xml"), path("alt.txt")}), 1);
-    EXPECT_TRUE(output_.contains(QStringLiteral(": Fehler: Die XML-Datei ist hier nicht lesbar")));
+    EXPECT_TRUE(output_.contains(QStringLiteral(": Fehler: Die XML-Datei endet mitten in einer Frage")));
     EXPECT_EQ(run({path("leer.gift"), path("alt.txt")}), 1);
     EXPECT_EQ(content("alt.txt"), "bleibt");
 }
