@@ -7,8 +7,8 @@
 
 #include "byte_source.h"
 #include "forms/form1_design.h"
-#include "program/settings.h"
 #include "platform/errors.h"
+#include "program/settings.h"
 #include "sandbox_folder.h"
 #include "shell/best_list.h"
 #include "shell/best_list_entry.h"

@@ -8,8 +8,8 @@
 #include "byte_source.h"
 #include "forms/form1_design.h"
 #include "forms/form2_design.h"
-#include "program/texts.h"
 #include "platform/errors.h"
+#include "program/texts.h"
 #include "sandbox_folder.h"
 #include "shell/language_texts.h"
 

@@ -76,6 +76,10 @@ inline QString runQuestionRoundTrip(const std::uint8_t* data, std::size_t size,
     static QuestionData* store = new QuestionData;
     QuestionData& written = *store;
     written.resetStoreToBlank();
+    const platform::TextEncoding encodings[] = {platform::TextEncoding::windows1252,
+                                                platform::TextEncoding::utf8,
+                                                platform::TextEncoding::utf8WithByteOrderMark};
+    written.questionFileEncoding = encodings[source.byte() % 3];
     written.topic = source.text(60);
     written.author = source.text(60);
     written.questionCount = 1 + source.byte() % 5;

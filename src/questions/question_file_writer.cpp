@@ -112,9 +112,7 @@ void writeSection(FileBytes& out, int position, const Frage& question) {
     out.lineEnd();
 }
 
-}  // namespace
-
-QByteArray writeQuestions(QuestionData& data) {
+QByteArray writeQuestionsIn(QuestionData& data) {
     // Positions beyond the store do not exist, whatever the count says.
     const int last = std::clamp(data.questionCount, 0, QuestionTable::kSize);
     FileBytes out(data.questionFileEncoding);
@@ -133,6 +131,21 @@ QByteArray writeQuestions(QuestionData& data) {
         }
     }
     return out.take();
+}
+
+}  // namespace
+
+QByteArray writeQuestions(QuestionData& data) {
+    QByteArray bytes = writeQuestionsIn(data);
+    // Windows-1252 bytes that happen to form valid UTF-8 ("Ã¤") would be read back as UTF-8,
+    // as other text. Such a file goes out in UTF-8 with its mark, which no reader mistakes;
+    // a second writing gives the same answers, as TABs and CR LF turn into each other.
+    if (!platform::isUtf8(data.questionFileEncoding) &&
+        platform::detectTextEncoding(bytes) != platform::TextEncoding::windows1252) {
+        data.questionFileEncoding = platform::TextEncoding::utf8WithByteOrderMark;
+        bytes = writeQuestionsIn(data);
+    }
+    return bytes;
 }
 
 void saveQuestionFile(QuestionData& data, const QString& fileName) {

@@ -136,6 +136,31 @@ TEST_F(Writer, OnlyAWholeCrLfOfAnAnswerBecomesATab) {
     EXPECT_TRUE(bytes.contains("\r\nAntwort_2=0a\tb\r\t\nc\n\r\r\n")) << bytes.constData();
 }
 
+// "Ã¤" in Windows-1252 is the UTF-8 of "ä": written so, the file would read back as other text.
+TEST_F(Writer, TextWhoseBytesWouldReadAsUtf8IsWrittenInUtf8WithItsMark) {
+    data.topic = QStringLiteral("Ã¤rger");
+    data.author = QStringLiteral("Herr O");
+    data.questionCount = 1;
+    Frage& question = data.questionStore.at(1);
+    question.FZ1 = QStringLiteral("Was kostet");
+    question.FZ2 = QStringLiteral("ein Brot?");
+    question.Antwort[1] = QStringLiteral("1drei");
+    question.Antwort[2] = QStringLiteral("0vier");
+    question.Antwort[3] = QStringLiteral("0Ã¼\tber");
+    question.Antwort[4] = QStringLiteral("0zwei");
+    const QByteArray bytes = writeQuestions(data);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF[Thema]\r\nThema=\xC3\x83\xC2\xA4rger\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nAntwort_3=0\xC3\x83\xC2\xBC\tber\r\n"));
+    EXPECT_EQ(data.questionFileEncoding, platform::TextEncoding::utf8WithByteOrderMark);
+
+    platform::LineReader reader(bytes);
+    QuestionData loaded;
+    RecordingLoadView view;
+    readQuestions(loaded, reader, view);
+    EXPECT_EQ(loaded.topic, QStringLiteral("Ã¤rger"));
+    EXPECT_EQ(loaded.questionStore.at(1).Antwort[3], QStringLiteral("0Ã¼\r\nber"));
+}
+
 TEST_F(Writer, LeavesEveryTabOfTheAnswersAsALineBreak) {
     writeQuestions(data);
     Frage expected = sampleQuestion();

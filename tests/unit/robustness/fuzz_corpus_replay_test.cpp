@@ -52,6 +52,7 @@ TEST(FuzzCorpusReplay, QuestionRoundTrip) {
 // The round trip compares only stores that fit the file; this one does, and reads back.
 TEST(FuzzCorpusReplay, RoundTripOfAStoreThatFitsIsChecked) {
     QByteArray input;
+    input += char(0);  // Windows-1252
     input += char(5) + QByteArray("\x01") + "Tiere" + char(4) + '\x01' + "Anna" + char(0);
     for (int field = 0; field < 3; ++field) input += QByteArray("\x03\x01") + "abc";
     input += QByteArray(2, '\0');
