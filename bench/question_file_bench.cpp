@@ -26,7 +26,7 @@ class SilentLoadView : public QuestionLoadView {
     void appendTopicToCaption(const QString&) override {}
     void showAuthor(const QString&) override {}
     void reportMissingFile(const QString&) override {}
-    void reportQuestionError(std::int32_t) override {}
+    void reportFaultyQuestion(std::int32_t) override {}
     void finishLoad(std::int32_t) override {}
 };
 

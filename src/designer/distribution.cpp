@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/game_state.h"
+#include "program/ladder_amounts.h"
 
 namespace designer {
 

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "game/texts.h"
 #include "platform/control.h"
 #include "platform/form.h"
+#include "program/texts.h"
 #include "questions/question_data.h"
 
 namespace designer {

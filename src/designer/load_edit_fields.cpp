@@ -5,7 +5,7 @@
 #include "designer/edit_fields.h"
 #include "designer/field_lines.h"
 #include "designer/prize_lists.h"
-#include "game/game_state.h"
+#include "program/ladder_amounts.h"
 #include "questions/question_text.h"
 
 namespace designer {

@@ -1,7 +1,7 @@
 #include "designer/prize_lists.h"
 
-#include "game/amount_format.h"
-#include "game/game_state.h"
+#include "program/amount_format.h"
+#include "program/ladder_amounts.h"
 
 namespace designer {
 
@@ -10,7 +10,7 @@ constexpr qsizetype kAmountColumn = 7;
 }  // namespace
 
 QString PrizeListText(std::int32_t amount) {
-    return game::FormatAmount(amount).rightJustified(kAmountColumn) + QStringLiteral(" €");
+    return FormatAmount(amount).rightJustified(kAmountColumn) + QStringLiteral(" €");
 }
 
 QStringList PrizeListTexts(int count) {

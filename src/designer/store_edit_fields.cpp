@@ -2,7 +2,7 @@
 #include "designer/edit_fields.h"
 #include "designer/field_lines.h"
 #include "designer/normalise_answer_field.h"
-#include "game/game_state.h"
+#include "program/ladder_amounts.h"
 
 namespace designer {
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "game/game_state.h"
-#include "game/settings.h"
-#include "game/texts.h"
 #include "platform/form.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "program/settings.h"
+#include "program/texts.h"
 #include "questions/question_data.h"
 
 namespace game {
 
-// What the game's operations work on: the pieces of the program they read and write, the game
-// window, and the designer window, a few of whose fields every new game resets.
+// What the game's operations work on: the pieces of the program they read and write and the
+// game window.
 struct GameContext {
     platform::Services& services;
     platform::RandomSource& random;
@@ -20,7 +20,6 @@ struct GameContext {
     const Settings& settings;
     const Texts& texts;
     platform::Form& window;
-    platform::Form* designer = nullptr;
 };
 
 }  // namespace game

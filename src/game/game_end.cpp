@@ -1,9 +1,9 @@
 #include "game/game_end.h"
 
-#include "game/amount_format.h"
 #include "game/answer_fields.h"
 #include "game/game_buttons.h"
 #include "game/player_captions.h"
+#include "program/amount_format.h"
 
 namespace game {
 

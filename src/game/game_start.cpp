@@ -1,7 +1,6 @@
 #include "game/game_start.h"
 
-#include <QStringList>
-
+#include "forms/help_memo.h"
 #include "game/answer_fields.h"
 #include "game/layout_restore.h"
 #include "game/prize_ladder.h"
@@ -12,24 +11,11 @@ namespace {
 
 using platform::Form;
 
-const QString kDesignerWarning =
-    QStringList{QStringLiteral("Achtung!!!"), QStringLiteral("Bei Frage und den Antworten"),
-                QStringLiteral("maximal 3 Zeilen eingeben!")}
-        .join(QStringLiteral("\r\n"));
-
 void hide(Form& window, const char* name) {
     window[QLatin1String(name)].visible = false;
 }
 void show(Form& window, const char* name) {
     window[QLatin1String(name)].visible = true;
-}
-
-// Hidden, and ready to cover the window when shown.
-void placeHelpMemo(platform::Control& memo) {
-    memo.visible = false;
-    memo.left = 1;
-    memo.top = 1;
-    memo.width = 798;
 }
 
 void clearQuestionAndAnswers(Form& window) {
@@ -57,17 +43,6 @@ void resetLadder(GameContext& context) {
     game.winnings = 0;
 }
 
-void resetDesignerBuffers(GameContext& context) {
-    QuestionData& questions = context.questions;
-    questions.cutBuffer.fill(questions.blankQuestion);
-    questions.cutPosition = 1;
-    if (!context.designer) return;
-    Form& designer = *context.designer;
-    designer[QStringLiteral("UpDownFragen")].spinMax = QuestionTable::kSize;
-    placeHelpMemo(designer[QStringLiteral("HilfeMemoEdit")]);
-    designer[QStringLiteral("Hinweis_3_Zeilen")].caption = kDesignerWarning;
-}
-
 }  // namespace
 
 void NewGame(GameContext& context) {
@@ -86,7 +61,7 @@ void NewGame(GameContext& context) {
     for (const char* name : {"Button_nochmal", "Gewinntafel", "AutorZeile", "Button_Richtig"}) {
         hide(window, name);
     }
-    placeHelpMemo(window[QStringLiteral("HilfeMemo1")]);
+    forms::placeHelpMemo(window[QStringLiteral("HilfeMemo1")]);
     show(window, "Button_Frage");
     show(window, "Button_aufhoeren");
     restoreGameLayout(window);
@@ -94,7 +69,6 @@ void NewGame(GameContext& context) {
     QuestionData& questions = context.questions;
     questions.blankQuestion = ::blankQuestion();
     questions.workQuestion = questions.blankQuestion;
-    resetDesignerBuffers(context);
     hide(window, "Antwortenanzeiger");
 }
 

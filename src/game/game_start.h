@@ -5,7 +5,8 @@
 namespace game {
 
 // A fresh game for the same player: timers stopped, ladder and jokers back, board and
-// buttons as at the start, the designer's buffers reset. The player's total stays.
+// buttons as at the start. The player's total stays; the designer's side is reset by its own
+// window.
 void NewGame(GameContext& context);
 
 // The start of a start-up sequence, before a question file is loaded: window size, no

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "game/settings.h"
-#include "game/texts.h"
+#include "program/settings.h"
+#include "program/texts.h"
 
 namespace game {
 

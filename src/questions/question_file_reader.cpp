@@ -61,12 +61,12 @@ bool readSections(QuestionData& data, LineReader& reader, QuestionLoadView& view
             takeAuthorLine(data, line, view);
         } while (!line.startsWith('[') && !reader.atEnd());
         if (!line.contains('[')) {
-            view.reportQuestionError(question.Nr);
+            view.reportFaultyQuestion(question.Nr);
             return false;
         }
         const std::int32_t number = sectionNumber(line);
         if (!QuestionTable::contains(number)) {
-            view.reportQuestionError(number);
+            view.reportFaultyQuestion(number);
             return false;
         }
         readSectionOverBlank(reader, question, data.blankQuestion);
@@ -75,7 +75,7 @@ bool readSections(QuestionData& data, LineReader& reader, QuestionLoadView& view
         // The answers' TABs became line breaks as they were read.
         for (const QString& answer : question.Antwort) {
             if (!hasValidMarker(answer)) {
-                view.reportQuestionError(number);
+                view.reportFaultyQuestion(number);
                 return false;
             }
         }

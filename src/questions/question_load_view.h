@@ -15,7 +15,7 @@ class QuestionLoadView {
     virtual void showAuthor(const QString& author) = 0;
     virtual void reportMissingFile(const QString& fileName) = 0;
     // Also hides the game buttons, so the faulty file cannot be played.
-    virtual void reportQuestionError(std::int32_t number) = 0;
+    virtual void reportFaultyQuestion(std::int32_t number) = 0;
     // A load that no error stopped: the remaining-count suffix (when set) and the pointer.
     virtual void finishLoad(std::int32_t remainingCount) = 0;
 };

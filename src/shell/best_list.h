@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdint>
 
-#include "game/settings.h"
 #include "platform/form.h"
+#include "program/settings.h"
 
 // The controls carry no dropped-down state: a load or a menu command that drops the list
 // down says so, and the window opens the list of Gewinnerliste itself.

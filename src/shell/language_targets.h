@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "game/texts.h"
 #include "platform/form.h"
+#include "program/texts.h"
 
 // Where the texts of the language file go: captions and hints of the game window (Form1)
 // and the designer window (Form2), the game window's caption, and the text variables.

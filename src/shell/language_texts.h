@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QString>
 
-#include "game/texts.h"
 #include "platform/form.h"
+#include "program/texts.h"
 
 // The E switch: the language picture (code + ".BMP") into Sprachbild, then the texts written
 // for the code in "qzr_lang.asc" into their captions, hints and text variables. Both files

@@ -4,9 +4,7 @@
 #include "questions/question_hooks.h"
 
 Application::Application(platform::Services& services)
-    : program(services), form1(program), form2(program), desktop(services) {
-    form1.setDesigner(form2);
-    form2.setGameWindow(form1);
+    : program(services), form1(program, form2), form2(program, form1), desktop(services) {
     desktop.addForm(form1.form);
     desktop.addForm(form2.form);
 }

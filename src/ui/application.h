@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/desktop.h"
-#include "shell/program.h"
+#include "ui/program.h"
 #include "ui/qzr.h"
 #include "ui/qzredit.h"
 
@@ -21,6 +21,7 @@ class Application {
     std::optional<QString> storeField(int position, const QString& field) const;
 
     Program program;
+    // Each window is given the other before it is built; neither uses it while being built.
     TForm1 form1;
     TForm2 form2;
     platform::Desktop desktop;

@@ -1,23 +1,16 @@
 #include "ui/qzr.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "forms/form1_design.h"
-#include "platform/line_reader.h"
 #include "questions/question_file_reader.h"
-#include "shell/command_line.h"
+#include "shell/startup.h"
 
 namespace {
-const QString kStandardTitle = QStringLiteral("Kwislaro");
-const QString kSettingsFileName = QStringLiteral("QZSELECT.INI");
-const QString kDefaultStartFolder = QStringLiteral("C:\\QZR");
 // Where the pointer waits after a load: over [Frage].
 constexpr int kPointerX = 90;
 constexpr int kPointerY = 570;
 }  // namespace
 
-TForm1::TForm1(Program& program) : program_(program) {
+TForm1::TForm1(Program& program, TForm2& designer) : program_(program), designer_(designer) {
     designForm1(form);
     bindStartupHandlers();
     bindGameHandlers();
@@ -33,36 +26,18 @@ void TForm1::FormCloseButton() {
     form.close();
 }
 
+void TForm1::showGameWindow() {
+    form.show();
+}
+
 void TForm1::FormActivate() {
     readCommandLine();
     ResetForStart();
-    chooseAndLoadQuestionFile();
-}
-
-QString TForm1::startFolderFromSettingsFile() const {
-    const QString path = QDir(program_.services.windowsFolder()).filePath(kSettingsFileName);
-    auto reader = platform::LineReader::tryFromFile(path);
-    if (!reader) return kDefaultStartFolder;
-    return reader->readLine();
-}
-
-void TForm1::chooseAndLoadQuestionFile() {
-    QuestionData& questions = program_.questions;
-    platform::FileDialogOptions options;
-    options.initialFolder = startFolderFromSettingsFile();
-    options.filters = {{QStringLiteral("FragenDatei"), QStringLiteral("*.txt")}};
-    if (!program_.settings.questionFileGiven) {
-        const auto chosen = program_.services.openFileDialog(options);
-        if (!chosen) {
-            form.close();
-            return;
-        }
-        questions.questionFileName =
-            QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath());
+    if (!chooseQuestionFile(program_.services, program_.settings, program_.questions)) {
+        form.close();
+        return;
     }
-    // Every load starts from blank questions, so nothing of an earlier, larger file is played.
-    questions.resetStoreToBlank();
-    FragenEinlesen(questions.questionFileName);
+    FragenEinlesen(program_.questions.questionFileName);
 }
 
 void TForm1::FragenEinlesen(const QString& fileName) {
@@ -70,7 +45,7 @@ void TForm1::FragenEinlesen(const QString& fileName) {
 }
 
 void TForm1::setStandardCaption() {
-    form.caption = kStandardTitle;
+    form.caption = standardCaption();
 }
 
 void TForm1::appendTopicToCaption(const QString& topic) {
@@ -82,19 +57,14 @@ void TForm1::showAuthor(const QString& author) {
 }
 
 void TForm1::reportMissingFile(const QString& fileName) {
-    program_.services.showMessage(
-        QStringLiteral("Die angegebene Fragendatei existiert nicht!\r\n") + fileName +
-        QStringLiteral("\r\nBitte das Programm beenden und den Aufruf korrigieren."));
+    program_.services.showMessage(missingQuestionFileMessage(fileName));
 }
 
-void TForm1::reportQuestionError(std::int32_t number) {
+void TForm1::reportFaultyQuestion(std::int32_t number) {
     ReportQuestionError(number);
 }
 
 void TForm1::finishLoad(std::int32_t remainingCount) {
-    if (program_.settings.showRemainingCount) {
-        form.caption +=
-            QStringLiteral(", ") + QString::number(remainingCount) + QStringLiteral(" Fragen");
-    }
+    form.caption += remainingCountSuffix(program_.settings, remainingCount);
     program_.services.setCursorPosition(kPointerX, kPointerY);
 }

@@ -3,28 +3,28 @@
 #include "platform/control.h"
 #include "platform/form.h"
 #include "questions/question_load_view.h"
-#include "shell/program.h"
+#include "ui/game_window.h"
+#include "ui/program.h"
 
 class TForm2;
 
 // The game window: its controls and the handlers of their events. The handlers are spread
 // over files by subsystem: qzr.cpp (start-up and loading), qzr_game.cpp (the game),
-// qzr_shell.cpp (menus, best list, language).
-class TForm1 : private QuestionLoadView {
+// qzr_shell.cpp (menus, best list, language). Each hands over to the layer that owns its rule.
+class TForm1 : public GameWindow, private QuestionLoadView {
   public:
-    explicit TForm1(Program& program);
+    TForm1(Program& program, TForm2& designer);
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
-
-    void setDesigner(TForm2& designer) { designer_ = &designer; }
 
     platform::Form form{QStringLiteral("Form1")};
 
     // --- start-up and loading (qzr.cpp) ---
     // The start-up sequence; also run by "Fragendatei öffnen" and [Noch einmal].
     void FormActivate();
-    void FragenEinlesen(const QString& fileName);
+    void FragenEinlesen(const QString& fileName) override;
     void FormCloseButton();
+    void showGameWindow() override;
 
     // --- the game (qzr_game.cpp) ---
     void Button_FrageClick();
@@ -66,34 +66,25 @@ class TForm1 : private QuestionLoadView {
     void ResetFonts();
     // [Frage] lets the best list refresh itself from its file.
     void refreshBestList();
-    // The confirmed name entry: load the list, insert the player's total, save, load again.
-    void enterIntoBestList(const QString& name, std::int32_t totalWinnings);
+    // The confirmed name entry with winnings: load the list, insert the player's total, save,
+    // load again.
+    void enterIntoBestList(std::int32_t totalWinnings);
 
   private:
     void bindStartupHandlers();
     void bindGameHandlers();   // qzr_game.cpp
     void bindShellHandlers();  // qzr_shell.cpp
-    void chooseAndLoadQuestionFile();
-    QString startFolderFromSettingsFile() const;
 
     // What loading a question file shows in this window.
     void setStandardCaption() override;
     void appendTopicToCaption(const QString& topic) override;
     void showAuthor(const QString& author) override;
     void reportMissingFile(const QString& fileName) override;
-    void reportQuestionError(std::int32_t number) override;
+    void reportFaultyQuestion(std::int32_t number) override;
     void finishLoad(std::int32_t remainingCount) override;
 
-    // --- game section: private members of qzr_game.cpp go here ---
-
-    // --- shell section: private members of qzr_shell.cpp go here ---
-    void setCommandLineDefaults();
-    void applySwitch(QChar letter, const QString& value);
-    void prepareBestList(const QString& folder);
-    void loadLanguageTexts();
     void openLinkAddress();
-    void dropDownBestList(DropDown dropDown);
 
     Program& program_;
-    TForm2* designer_ = nullptr;
+    TForm2& designer_;
 };

@@ -1,3 +1,4 @@
+#include "game/again_step.h"
 #include "game/display_modes.h"
 #include "game/game_buttons.h"
 #include "game/game_context.h"
@@ -6,6 +7,7 @@
 #include "game/jokers.h"
 #include "game/player_change.h"
 #include "game/pointer_animation.h"
+#include "shell/startup.h"
 #include "ui/qzr.h"
 #include "ui/qzredit.h"
 
@@ -13,15 +15,9 @@ using platform::MouseEvent;
 
 namespace {
 
-game::GameContext gameContext(Program& program, platform::Form& window, TForm2* designer) {
-    return {program.services,
-            program.random,
-            program.questions,
-            program.game,
-            program.settings,
-            program.texts,
-            window,
-            designer ? &designer->form : nullptr};
+game::GameContext gameContext(Program& program, platform::Form& window) {
+    return {program.services, program.random, program.questions, program.game, program.settings,
+            program.texts,    window};
 }
 
 }  // namespace
@@ -58,61 +54,61 @@ void TForm1::bindGameHandlers() {
 }
 
 void TForm1::Button_FrageClick() {
-    platform::Control& bestList = form[QStringLiteral("Gewinnerliste")];
-    if (bestList.visible) bestList.visible = false;
     refreshBestList();
-    auto context = gameContext(program_, form, designer_);
+    auto context = gameContext(program_, form);
     game::openQuestion(context);
 }
 
 void TForm1::Click_AMouseDown(const MouseEvent& /*event*/) {
-    auto context = gameContext(program_, form, designer_);
+    auto context = gameContext(program_, form);
     game::markAnswer(context, 1);
 }
 
 void TForm1::Click_BMouseDown(const MouseEvent& /*event*/) {
-    auto context = gameContext(program_, form, designer_);
+    auto context = gameContext(program_, form);
     game::markAnswer(context, 2);
 }
 
 void TForm1::Click_CMouseDown(const MouseEvent& /*event*/) {
-    auto context = gameContext(program_, form, designer_);
+    auto context = gameContext(program_, form);
     game::markAnswer(context, 3);
 }
 
 void TForm1::Click_DMouseDown(const MouseEvent& /*event*/) {
-    auto context = gameContext(program_, form, designer_);
+    auto context = gameContext(program_, form);
     game::markAnswer(context, 4);
 }
 
 void TForm1::Button_RichtigClick() {
-    auto context = gameContext(program_, form, designer_);
+    auto context = gameContext(program_, form);
     game::evaluateAnswer(context);
 }
 
 void TForm1::Button_aufhoerenClick() {
-    auto context = gameContext(program_, form, designer_);
+    auto context = gameContext(program_, form);
     game::takeWinnings(context);
 }
 
 void TForm1::Button_nochmalClick() {
-    auto context = gameContext(program_, form, designer_);
-    if (program_.game.gamesLeft >= 1) {
-        game::NewGame(context);
-        return;
+    auto context = gameContext(program_, form);
+    switch (game::againStep(context)) {
+        case game::AgainStep::NextGame:
+            game::NewGame(context);
+            designer_.resetForNewGame();
+            return;
+        case game::AgainStep::StartUp:
+            FormActivate();
+            return;
+        case game::AgainStep::AskForName:
+            game::showNamePrompt(context);
+            return;
+        case game::AgainStep::TakeName:
+            if (!game::confirmedPlayerName(context)) return;
+            if (program_.game.totalWinnings > 0) enterIntoBestList(program_.game.totalWinnings);
+            game::startNewPlayer(context);
+            designer_.resetForNewGame();
+            return;
     }
-    if (!program_.settings.bestListEnabled) {
-        FormActivate();
-        return;
-    }
-    if (!form[QStringLiteral("NamenEingabe")].visible) {
-        game::showNamePrompt(context);
-        return;
-    }
-    const auto name = game::confirmedPlayerName(context);
-    if (!name) return;
-    if (program_.game.totalWinnings > 0) enterIntoBestList(*name, program_.game.totalWinnings);
-    game::startNewPlayer(context);
 }
 
 void TForm1::Button_EndeClick() {
@@ -120,17 +116,17 @@ void TForm1::Button_EndeClick() {
 }
 
 void TForm1::Timer1Timer() {
-    auto context = gameContext(program_, form, designer_);
+    auto context = gameContext(program_, form);
     game::pointerUpTick(context);
 }
 
 void TForm1::Timer2Timer() {
-    auto context = gameContext(program_, form, designer_);
+    auto context = gameContext(program_, form);
     game::pointerDownTick(context);
 }
 
 void TForm1::KurzAnzeigeTimer() {
-    auto context = gameContext(program_, form, designer_);
+    auto context = gameContext(program_, form);
     game::shortDisplayTick(context);
 }
 
@@ -143,29 +139,29 @@ void TForm1::Shape1MouseDown(const MouseEvent& /*event*/) {
 }
 
 void TForm1::Click_Jo_50MouseDown(const MouseEvent& /*event*/) {
-    auto context = gameContext(program_, form, designer_);
+    auto context = gameContext(program_, form);
     game::useFiftyFiftyJoker(context);
 }
 
 void TForm1::Click_Jo_TelMouseDown(const MouseEvent& /*event*/) {
-    auto context = gameContext(program_, form, designer_);
+    auto context = gameContext(program_, form);
     game::useTelephoneJoker(context);
 }
 
 void TForm1::Click_Jo_PubMouseDown(const MouseEvent& /*event*/) {
-    auto context = gameContext(program_, form, designer_);
+    auto context = gameContext(program_, form);
     game::useThirdJoker(context);
 }
 
 void TForm1::ResetForStart() {
-    auto context = gameContext(program_, form, designer_);
+    auto context = gameContext(program_, form);
     game::resetForStart(context);
+    designer_.resetForNewGame();
     ResetFonts();
 }
 
 void TForm1::ReportQuestionError(std::int32_t number) {
-    program_.services.showMessage(program_.texts.questionErrorPrefix +
-                                  QStringLiteral("%1").arg(number, 2) + QStringLiteral("!!!"));
+    program_.services.showMessage(questionErrorMessage(program_.texts, number));
     HideGameButtons();
 }
 

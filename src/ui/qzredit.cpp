@@ -1,37 +1,31 @@
 #include "ui/qzredit.h"
 
 #include "designer/answer_marking.h"
-#include "designer/edit_fields.h"
 #include "designer/export_command.h"
 #include "designer/file_commands.h"
 #include "designer/file_dialogs.h"
 #include "designer/insert_question.h"
+#include "designer/leave_question.h"
 #include "designer/moves.h"
-#include "designer/prize_lists.h"
+#include "designer/new_game_reset.h"
 #include "designer/prize_range.h"
 #include "designer/remove_question.h"
+#include "designer/save_commands.h"
 #include "designer/search.h"
+#include "designer/window_start.h"
 #include "forms/form2_design.h"
-#include "questions/question_file_writer.h"
 #include "questions/question_import.h"
-#include "ui/qzr.h"
 
 using platform::Control;
 
 namespace {
-
-// Where the designer opens: 817 × 650 pixels outside, at the top left of the screen.
-constexpr int kOpenedLeft = 1;
-constexpr int kOpenedTop = 1;
-constexpr int kOpenedClientWidth = 801;
-constexpr int kOpenedClientHeight = 591;
 
 constexpr int kTenStep = 10;
 constexpr int kHundredStep = 100;
 
 }  // namespace
 
-TForm2::TForm2(Program& program) : program_(program) {
+TForm2::TForm2(Program& program, GameWindow& game) : program_(program), game_(game) {
     designForm2(form);
     bindHandlers();
     FormCreate();
@@ -85,34 +79,17 @@ designer::DesignerContext TForm2::context() {
 }
 
 void TForm2::FormCreate() {
-    for (int k = 1; k <= Answers::kCount; ++k) {
-        form[designer::AnswerFieldName(k)].text.clear();
-    }
-    state_.minIndex = 0;
-    state_.maxIndex = 0;
-    // LoadEditFields relies on every answer of the store carrying its marker.
-    QuestionTable& store = program_.questions.questionStore;
-    for (int position = 1; position <= QuestionTable::kSize; ++position) {
-        for (QString& answer : store.at(position).Antwort) {
-            if (answer.isEmpty()) answer = QStringLiteral("0");
-        }
-    }
-    form[QStringLiteral("ComboBoxMin")].items = designer::PrizeListTexts(designer::kMinListEntries);
-    form[QStringLiteral("ComboBoxMax")].items = designer::PrizeListTexts(designer::kMaxListEntries);
+    auto designer = context();
+    designer::prepareWindow(designer);
+}
+
+void TForm2::resetForNewGame() {
+    designer::resetForNewGame(program_.questions, form);
 }
 
 void TForm2::FormActivate() {
-    form.left = kOpenedLeft;
-    form.top = kOpenedTop;
-    form.clientWidth = kOpenedClientWidth;
-    form.clientHeight = kOpenedClientHeight;
-    // The title and author of the file the game loaded, so that a save without a new Öffnen
-    // keeps them.
-    const QuestionData& questions = program_.questions;
-    form[QStringLiteral("E_AutorZeile")].text = questions.author;
-    form[QStringLiteral("E_TitelZeile")].text = questions.topic;
     auto designer = context();
-    designer::ShowQuestion(designer, 1);
+    designer::openWindow(designer);
 }
 
 void TForm2::UpDownFragenChanging() {
@@ -189,13 +166,9 @@ void TForm2::HilfeMemoEditClick() {
 }
 
 void TForm2::Beenden1Click() {
-    const Texts& texts = program_.texts;
-    if (!program_.services.confirm(texts.designerLeaveLine1 + QStringLiteral("\r\n") +
-                                   texts.designerLeaveLine2)) {
-        return;
-    }
+    if (!program_.services.confirm(designer::leaveQuestion(program_.texts))) return;
     form.hide();
-    if (game_) game_->form.show();
+    game_.showGameWindow();
 }
 
 void TForm2::ffnen1Click() {
@@ -206,7 +179,7 @@ void TForm2::ffnen1Click() {
     questions.questionFileName = *chosen;
     // The game's own reader, with its captions and messages in the game window; a value
     // that is no integer ends the command here.
-    if (game_) game_->FragenEinlesen(questions.questionFileName);
+    game_.FragenEinlesen(questions.questionFileName);
     auto designer = context();
     designer::ShowOpenedFile(designer);
 }
@@ -223,28 +196,15 @@ void TForm2::Importieren1Click() {
 
 void TForm2::Speichern1Click() {
     auto designer = context();
-    designer::TakeEditsForSaving(designer);
-    saveQuestionFile(program_.questions, program_.questions.questionFileName);
+    designer::saveToItsFile(designer);
 }
 
 void TForm2::Speichernunter1Click() {
-    QuestionData& questions = program_.questions;
-    const auto chosen =
-        program_.services.saveFileDialog(designer::QuestionSaveDialog(questions.questionFileName));
+    const auto chosen = program_.services.saveFileDialog(
+        designer::QuestionSaveDialog(program_.questions.questionFileName));
     if (!chosen) return;
-    const QString previousName = questions.questionFileName;
-    questions.questionFileName =
-        designer::WithDefaultExtension(*chosen, designer::kQuestionFileExtension);
-    try {
-        Speichern1Click();
-    } catch (...) {
-        // Nothing was written under the new name: the designer goes on with the old file.
-        questions.questionFileName = previousName;
-        form[QStringLiteral("E_DateiName")].text = previousName;
-        throw;
-    }
     auto designer = context();
-    designer::LoadEditFields(designer, state_.currentNumber);
+    designer::saveUnderName(designer, *chosen);
 }
 
 void TForm2::Button_Frage_ausschneidenClick() {

@@ -6,19 +6,16 @@
 #include "designer/designer_state.h"
 #include "designer/export_command.h"
 #include "platform/form.h"
-#include "shell/program.h"
-
-class TForm1;
+#include "ui/game_window.h"
+#include "ui/program.h"
 
 // The question designer window: one question of the shared store at a time, edited in its
 // fields and written back whenever the designer moves on or saves.
 class TForm2 {
   public:
-    explicit TForm2(Program& program);
+    TForm2(Program& program, GameWindow& game);
     TForm2(const TForm2&) = delete;
     TForm2& operator=(const TForm2&) = delete;
-
-    void setGameWindow(TForm1& game) { game_ = &game; }
 
     platform::Form form{QStringLiteral("Form2")};
 
@@ -26,6 +23,8 @@ class TForm2 {
 
     // Once, when the program starts.
     void FormCreate();
+    // Every new game empties the cut buffer and puts the help text and warning back.
+    void resetForNewGame();
     // Each time the game window opens the designer, before its Öffnen.
     void FormActivate();
 
@@ -75,6 +74,6 @@ class TForm2 {
 
     Program& program_;
     designer::ExportState exportState_;
-    TForm1* game_ = nullptr;
+    GameWindow& game_;
     designer::DesignerState state_;
 };

@@ -21,7 +21,7 @@ class RecordingLoadView : public QuestionLoadView {
     void reportMissingFile(const QString& fileName) override {
         calls << QStringLiteral("missing:") + fileName;
     }
-    void reportQuestionError(std::int32_t number) override {
+    void reportFaultyQuestion(std::int32_t number) override {
         calls << QStringLiteral("error:%1").arg(number);
     }
     void finishLoad(std::int32_t remainingCount) override {

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "forms/form1_design.h"
-#include "game/settings.h"
 #include "platform/form.h"
+#include "program/settings.h"
 #include "shell/best_list.h"
 #include "shell/best_list_entry.h"
 

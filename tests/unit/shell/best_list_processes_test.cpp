@@ -9,8 +9,8 @@
 #include <chrono>
 
 #include "forms/form1_design.h"
-#include "game/settings.h"
 #include "platform/form.h"
+#include "program/settings.h"
 #include "shell/best_list.h"
 #include "shell/best_list_entry.h"
 #include "shell/best_list_lock.h"

@@ -1,6 +1,4 @@
-#include "game/amount_format.h"
-
-namespace game {
+#include "program/amount_format.h"
 
 QString FormatAmount(std::int32_t amount) {
     QString text = QString::number(amount);
@@ -9,5 +7,3 @@ QString FormatAmount(std::int32_t amount) {
     if (text.size() > 7) text.insert(text.size() - 7, u'.');
     return text;
 }
-
-}  // namespace game

@@ -1,4 +1,4 @@
-#include "game/texts.h"
+#include "program/texts.h"
 
 void Texts::assignDefaults() {
     namePrompt = QStringLiteral("Gib hier deinen Namen ein!");

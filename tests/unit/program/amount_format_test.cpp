@@ -1,4 +1,4 @@
-#include "game/amount_format.h"
+#include "program/amount_format.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(FormatAmount, PutsPointsBeforeTheLastThreeAndSevenCharacters) {
         {1234567890, "1234.567.890"},
     };
     for (const AmountCase& c : cases) {
-        EXPECT_EQ(game::FormatAmount(c.amount), QString::fromUtf8(c.text)) << c.amount;
+        EXPECT_EQ(FormatAmount(c.amount), QString::fromUtf8(c.text)) << c.amount;
     }
 }
 

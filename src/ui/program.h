@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/game_state.h"
-#include "game/settings.h"
-#include "game/texts.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "program/settings.h"
+#include "program/texts.h"
 #include "questions/question_data.h"
 #include "shell/best_list.h"
 

@@ -1,0 +1,29 @@
+#include "designer/save_commands.h"
+
+#include "designer/edit_fields.h"
+#include "designer/file_commands.h"
+#include "designer/file_dialogs.h"
+#include "questions/question_file_writer.h"
+
+namespace designer {
+
+void saveToItsFile(DesignerContext& context) {
+    TakeEditsForSaving(context);
+    saveQuestionFile(context.questions, context.questions.questionFileName);
+}
+
+void saveUnderName(DesignerContext& context, const QString& chosen) {
+    QuestionData& questions = context.questions;
+    const QString previousName = questions.questionFileName;
+    questions.questionFileName = WithDefaultExtension(chosen, kQuestionFileExtension);
+    try {
+        saveToItsFile(context);
+    } catch (...) {
+        questions.questionFileName = previousName;
+        context.window[QStringLiteral("E_DateiName")].text = previousName;
+        throw;
+    }
+    LoadEditFields(context, context.state.currentNumber);
+}
+
+}  // namespace designer

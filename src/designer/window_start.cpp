@@ -1,0 +1,46 @@
+#include "designer/window_start.h"
+
+#include "designer/answer_marking.h"
+#include "designer/edit_fields.h"
+#include "designer/prize_lists.h"
+
+namespace designer {
+
+namespace {
+
+// Where the designer opens: 817 × 650 pixels outside, at the top left of the screen.
+constexpr int kOpenedLeft = 1;
+constexpr int kOpenedTop = 1;
+constexpr int kOpenedClientWidth = 801;
+constexpr int kOpenedClientHeight = 591;
+
+}  // namespace
+
+void prepareWindow(DesignerContext& context) {
+    platform::Form& form = context.window;
+    for (int k = 1; k <= Answers::kCount; ++k) form[AnswerFieldName(k)].text.clear();
+    context.state.minIndex = 0;
+    context.state.maxIndex = 0;
+    QuestionTable& store = context.questions.questionStore;
+    for (int position = 1; position <= QuestionTable::kSize; ++position) {
+        for (QString& answer : store.at(position).Antwort) {
+            if (answer.isEmpty()) answer = QStringLiteral("0");
+        }
+    }
+    form[QStringLiteral("ComboBoxMin")].items = PrizeListTexts(kMinListEntries);
+    form[QStringLiteral("ComboBoxMax")].items = PrizeListTexts(kMaxListEntries);
+}
+
+void openWindow(DesignerContext& context) {
+    platform::Form& form = context.window;
+    form.left = kOpenedLeft;
+    form.top = kOpenedTop;
+    form.clientWidth = kOpenedClientWidth;
+    form.clientHeight = kOpenedClientHeight;
+    const QuestionData& questions = context.questions;
+    form[QStringLiteral("E_AutorZeile")].text = questions.author;
+    form[QStringLiteral("E_TitelZeile")].text = questions.topic;
+    ShowQuestion(context, 1);
+}
+
+}  // namespace designer

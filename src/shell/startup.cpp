@@ -1,0 +1,52 @@
+#include "shell/startup.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/line_reader.h"
+
+namespace {
+const QString kSettingsFileName = QStringLiteral("QZSELECT.INI");
+const QString kDefaultStartFolder = QStringLiteral("C:\\QZR");
+}  // namespace
+
+QString startFolderFromSettingsFile(platform::Services& services) {
+    const QString path = QDir(services.windowsFolder()).filePath(kSettingsFileName);
+    auto reader = platform::LineReader::tryFromFile(path);
+    if (!reader) return kDefaultStartFolder;
+    return reader->readLine();
+}
+
+bool chooseQuestionFile(platform::Services& services, const Settings& settings,
+                        QuestionData& questions) {
+    platform::FileDialogOptions options;
+    options.initialFolder = startFolderFromSettingsFile(services);
+    options.filters = {{QStringLiteral("FragenDatei"), QStringLiteral("*.txt")}};
+    if (!settings.questionFileGiven) {
+        const auto chosen = services.openFileDialog(options);
+        if (!chosen) return false;
+        questions.questionFileName =
+            QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath());
+    }
+    // Every load starts from blank questions, so nothing of an earlier, larger file is played.
+    questions.resetStoreToBlank();
+    return true;
+}
+
+QString standardCaption() {
+    return QStringLiteral("Kwislaro");
+}
+
+QString missingQuestionFileMessage(const QString& fileName) {
+    return QStringLiteral("Die angegebene Fragendatei existiert nicht!\r\n") + fileName +
+           QStringLiteral("\r\nBitte das Programm beenden und den Aufruf korrigieren.");
+}
+
+QString questionErrorMessage(const Texts& texts, std::int32_t number) {
+    return texts.questionErrorPrefix + QStringLiteral("%1").arg(number, 2) + QStringLiteral("!!!");
+}
+
+QString remainingCountSuffix(const Settings& settings, std::int32_t remainingCount) {
+    if (!settings.showRemainingCount) return {};
+    return QStringLiteral(", ") + QString::number(remainingCount) + QStringLiteral(" Fragen");
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/form.h"
+#include "platform/services.h"
+#include "program/settings.h"
+#include "program/texts.h"
+#include "questions/question_data.h"
+#include "shell/best_list.h"
+
+// What the command-line switches change: the settings and texts, the question file to load,
+// the short display's countdown, the best list, and the menus, pictures and hints of the game
+// window. The E switch also puts the language's texts into the designer window.
+struct CommandLineContext {
+    platform::Services& services;
+    Settings& settings;
+    Texts& texts;
+    QuestionData& questions;
+    BestList& bestList;
+    std::int32_t& shortDisplayCountdown;
+    platform::Form& form1;
+    platform::Form& form2;
+};
+
+// The first step of every start-up sequence: every setting to its default and the default
+// texts, then the switches of the command line in their order. The E switch loads the
+// language texts and the B switch prepares and loads the best list at once, so their errors
+// arrive here.
+void readCommandLine(CommandLineContext& context);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// What the designer needs of the game window: to show it again when the designer is left, and
+// its reader, whose captions and messages appear there, for Öffnen.
+class GameWindow {
+  public:
+    virtual void showGameWindow() = 0;
+    virtual void FragenEinlesen(const QString& fileName) = 0;
+
+  protected:
+    GameWindow() = default;
+    GameWindow(const GameWindow&) = default;
+    GameWindow& operator=(const GameWindow&) = default;
+    ~GameWindow() = default;
+};
