@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "designer/filled_entries.h"
-#include "game/amount_format.h"
+#include "program/amount_format.h"
 
 namespace designer {
 
@@ -63,7 +63,7 @@ QString sheetHeading(SheetKind kind) {
 }
 
 QString prizeRangeText(std::int32_t min, std::int32_t max) {
-    return game::FormatAmount(min) + QStringLiteral(" € – ") + game::FormatAmount(max) +
+    return FormatAmount(min) + QStringLiteral(" € – ") + FormatAmount(max) +
            QStringLiteral(" €");
 }
 

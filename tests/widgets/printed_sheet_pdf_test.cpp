@@ -40,7 +40,7 @@ void fillStore(QuestionData& data) {
 }
 
 struct ExtractedPdf {
-    QString text;
+    QString text;  // every run of white space as one blank
     int pages = 0;
 };
 
@@ -51,8 +51,10 @@ ExtractedPdf extract(const QString& pdfFile) {
                      pdfFile, QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) is needed";
     ExtractedPdf result;
-    result.text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    result.pages = int(result.text.count(u'\f'));
+    const QString raw = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    result.pages = int(raw.count(u'\f'));
+    // Where a line wraps depends on the fonts; the words and their order do not.
+    result.text = raw.simplified();
     return result;
 }
 

@@ -29,7 +29,7 @@ class FailureOnlyView : public QuestionLoadView {
     void reportMissingFile(const QString& fileName) override {
         failure = QStringLiteral("Datei %1 nicht gefunden").arg(fileName);
     }
-    void reportQuestionError(std::int32_t number) override {
+    void reportFaultyQuestion(std::int32_t number) override {
         failure = QStringLiteral("Fehler in Frage %1").arg(number);
     }
     void finishLoad(std::int32_t) override {}
