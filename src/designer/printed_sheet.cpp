@@ -63,8 +63,7 @@ QString sheetHeading(SheetKind kind) {
 }
 
 QString prizeRangeText(std::int32_t min, std::int32_t max) {
-    return FormatAmount(min) + QStringLiteral(" € – ") + FormatAmount(max) +
-           QStringLiteral(" €");
+    return FormatAmount(min) + QStringLiteral(" € – ") + FormatAmount(max) + QStringLiteral(" €");
 }
 
 PrintedSheet buildPrintedSheet(const QuestionData& questions, const SheetOptions& options) {

@@ -1,6 +1,9 @@
 #include "ui/qzredit.h"
 
+#include <QFileInfo>
+
 #include "designer/answer_marking.h"
+#include "designer/edit_captions.h"
 #include "designer/export_command.h"
 #include "designer/file_commands.h"
 #include "designer/file_dialogs.h"
@@ -12,6 +15,8 @@
 #include "designer/remove_question.h"
 #include "designer/save_commands.h"
 #include "designer/search.h"
+#include "designer/sheet_commands.h"
+#include "designer/unsaved_question.h"
 #include "designer/window_start.h"
 #include "forms/form2_design.h"
 #include "questions/question_import.h"
@@ -31,18 +36,47 @@ TForm2::TForm2(Program& program, GameWindow& game) : program_(program), game_(ga
     FormCreate();
 }
 
+namespace {
+
+// After each handler of the window, failed or not, the undo history notes where it left the
+// designer.
+class HandledNote {
+  public:
+    explicit HandledNote(designer::EditHistory& history) : history_(history) {}
+    HandledNote(const HandledNote&) = delete;
+    HandledNote& operator=(const HandledNote&) = delete;
+    ~HandledNote() { history_.handled(); }
+
+  private:
+    designer::EditHistory& history_;
+};
+
+}  // namespace
+
 void TForm2::bindHandlers() {
     auto onClick = [this](const char* name, void (TForm2::*handler)()) {
-        form[QLatin1String(name)].onClick = [this, handler] { (this->*handler)(); };
+        form[QLatin1String(name)].onClick = [this, handler] {
+            const HandledNote note(editHistory_);
+            (this->*handler)();
+        };
     };
     auto onSpin = [this](const char* name, void (TForm2::*handler)(bool)) {
-        form[QLatin1String(name)].onSpin = [this, handler](bool up) { (this->*handler)(up); };
+        form[QLatin1String(name)].onSpin = [this, handler](bool up) {
+            const HandledNote note(editHistory_);
+            (this->*handler)(up);
+        };
     };
     onSpin("UpDownFragen", &TForm2::oneStepArrow);
     onSpin("UpDown_Fragen_10", &TForm2::UpDown_Fragen_10Click);
     onSpin("UpDown_Fragen_100", &TForm2::UpDown_Fragen_100Click);
-    form[QStringLiteral("ComboBoxMin")].onChange = [this] { ComboBoxMinChange(); };
-    form[QStringLiteral("ComboBoxMax")].onChange = [this] { ComboBoxMaxChange(); };
+    form[QStringLiteral("ComboBoxMin")].onChange = [this] {
+        const HandledNote note(editHistory_);
+        ComboBoxMinChange();
+    };
+    form[QStringLiteral("ComboBoxMax")].onChange = [this] {
+        const HandledNote note(editHistory_);
+        ComboBoxMaxChange();
+    };
     onClick("A_richtig", &TForm2::A_richtigClick);
     onClick("B_Richtig", &TForm2::B_RichtigClick);
     onClick("C_Richtig", &TForm2::C_RichtigClick);
@@ -54,9 +88,16 @@ void TForm2::bindHandlers() {
     onClick("Importieren1", &TForm2::Importieren1Click);
     onClick("Speichern1", &TForm2::Speichern1Click);
     onClick("Speichernunter1", &TForm2::Speichernunter1Click);
+    onClick("Drucken1", &TForm2::Drucken1Click);
+    onClick("AlsPDFspeichern1", &TForm2::AlsPDFspeichern1Click);
+    onClick("Rueckgaengig1", &TForm2::Rueckgaengig1Click);
+    onClick("Wiederholen1", &TForm2::Wiederholen1Click);
     onClick("Button_Frage_ausschneiden", &TForm2::Button_Frage_ausschneidenClick);
     form[QStringLiteral("Button_Frage_einfuegen")].onMouseDown =
-        [this](const platform::MouseEvent& event) { Button_Frage_einfuegenMouseDown(event); };
+        [this](const platform::MouseEvent& event) {
+            const HandledNote note(editHistory_);
+            Button_Frage_einfuegenMouseDown(event);
+        };
     onClick("Button_Frage_einfuegen", &TForm2::Button_Frage_einfuegenClick);
     onClick("Button_Frage_loeschen", &TForm2::Button_Frage_loeschenClick);
     onClick("Button_Suchen", &TForm2::Button_SuchenClick);
@@ -69,13 +110,19 @@ void TForm2::bindHandlers() {
     // designer reads and writes the field itself.
     form[QStringLiteral("UpDownFragen")].associate.clear();
     // The frame's close button leaves like "Zurück", so the game window always comes back.
-    form.onCloseButton = [this] { Beenden1Click(); };
+    form.onCloseButton = [this] {
+        const HandledNote note(editHistory_);
+        Beenden1Click();
+    };
+    // The caption's mark of unsaved changes and the names of the undo steps follow every
+    // event, typing included.
+    form.onEventHandled = [this] { showEditState(); };
     // The opening is run by the game window's menu, in its place before Öffnen, and not on
     // every activation of the window.
 }
 
 designer::DesignerContext TForm2::context() {
-    return {program_.services, program_.questions, state_, form};
+    return {program_.services, program_.questions, state_, form, &editHistory_};
 }
 
 void TForm2::FormCreate() {
@@ -90,6 +137,7 @@ void TForm2::resetForNewGame() {
 void TForm2::FormActivate() {
     auto designer = context();
     designer::openWindow(designer);
+    editHistory_.startClean();
 }
 
 void TForm2::UpDownFragenChanging() {
@@ -102,7 +150,17 @@ void TForm2::UpDownFragenClick(std::int32_t m) {
     designer::FinishOneStep(designer, m);
 }
 
+void TForm2::moveStep(const std::function<void()>& move) {
+    editHistory_.storeStep(move, [this] {
+        return QStringLiteral("Frage %1 anfügen").arg(program_.questions.questionCount);
+    });
+}
+
 void TForm2::oneStepArrow(bool up) {
+    moveStep([this, up] { oneStep(up); });
+}
+
+void TForm2::oneStep(bool up) {
     Control& spin = form[QStringLiteral("UpDownFragen")];
     // The arrow has moved the control already; it steps from where the first half leaves it.
     spin.spinPosition = state_.currentNumber;
@@ -115,6 +173,7 @@ void TForm2::oneStepArrow(bool up) {
 }
 
 void TForm2::UpDown_Fragen_10Click(bool up) {
+    // The fast controls never grow the file; what they write back is a step of its own.
     const auto target = designer::FastStepTarget(state_.currentNumber, kTenStep, up,
                                                  program_.questions.questionCount);
     form[QStringLiteral("UpDown_Fragen_10")].spinPosition = target.value_or(state_.currentNumber);
@@ -124,6 +183,7 @@ void TForm2::UpDown_Fragen_10Click(bool up) {
 }
 
 void TForm2::UpDown_Fragen_100Click(bool up) {
+    // The fast controls never grow the file; what they write back is a step of its own.
     const auto target = designer::FastStepTarget(state_.currentNumber, kHundredStep, up,
                                                  program_.questions.questionCount);
     form[QStringLiteral("UpDown_Fragen_100")].spinPosition = target.value_or(state_.currentNumber);
@@ -133,28 +193,36 @@ void TForm2::UpDown_Fragen_100Click(bool up) {
 }
 
 void TForm2::ComboBoxMinChange() {
-    designer::TakeChosenMin(form, state_);
+    editHistory_.fieldStep([this] { designer::TakeChosenMin(form, state_); },
+                           QStringLiteral("Min von Frage %1 ändern").arg(state_.currentNumber));
 }
 
 void TForm2::ComboBoxMaxChange() {
-    designer::TakeChosenMax(form, state_);
+    editHistory_.fieldStep([this] { designer::TakeChosenMax(form, state_); },
+                           QStringLiteral("Max von Frage %1 ändern").arg(state_.currentNumber));
+}
+
+void TForm2::markRightAnswer(int answer) {
+    editHistory_.fieldStep(
+        [this, answer] { designer::MarkRightAnswer(form, answer); },
+        QStringLiteral("Richtige Antwort von Frage %1 ändern").arg(state_.currentNumber));
 }
 
 // Each letter marks the field beside it: "B" stands before answer 3, "C" before answer 2.
 void TForm2::A_richtigClick() {
-    designer::MarkRightAnswer(form, 1);
+    markRightAnswer(1);
 }
 
 void TForm2::B_RichtigClick() {
-    designer::MarkRightAnswer(form, 3);
+    markRightAnswer(3);
 }
 
 void TForm2::C_RichtigClick() {
-    designer::MarkRightAnswer(form, 2);
+    markRightAnswer(2);
 }
 
 void TForm2::D_RichtigClick() {
-    designer::MarkRightAnswer(form, 4);
+    markRightAnswer(4);
 }
 
 void TForm2::HilfeFragendesignerClick() {
@@ -165,15 +233,40 @@ void TForm2::HilfeMemoEditClick() {
     form[QStringLiteral("HilfeMemoEdit")].visible = false;
 }
 
+bool TForm2::settleUnsavedChanges() {
+    const QString question = designer::unsavedChangesQuestion(program_.questions.questionFileName);
+    switch (program_.services.askToSaveChanges(question)) {
+        case platform::SaveChoice::Save:
+            // A failed save ends the command here: the designer stays, with its changes.
+            Speichern1Click();
+            return true;
+        case platform::SaveChoice::Discard:
+            return true;
+        case platform::SaveChoice::Cancel:
+            break;
+    }
+    return false;
+}
+
 void TForm2::Beenden1Click() {
-    if (!program_.services.confirm(designer::leaveQuestion(program_.texts))) return;
+    if (editHistory_.hasUnsavedChanges()) {
+        if (!settleUnsavedChanges()) return;
+    } else if (!program_.services.confirm(designer::leaveQuestion(program_.texts))) {
+        return;
+    }
     form.hide();
     game_.showGameWindow();
 }
 
 void TForm2::ffnen1Click() {
+    if (editHistory_.hasUnsavedChanges() && !settleUnsavedChanges()) return;
     const auto chosen = program_.services.openFileDialog(designer::QuestionOpenDialog());
     if (!chosen) return;
+    // Whatever the reading meets, the history of the old file ends here.
+    const struct CleanStart {
+        designer::EditHistory& history;
+        ~CleanStart() { history.startClean(); }
+    } cleanStart{editHistory_};
     QuestionData& questions = program_.questions;
     questions.resetStoreToBlank();
     questions.questionFileName = *chosen;
@@ -185,18 +278,26 @@ void TForm2::ffnen1Click() {
 }
 
 void TForm2::Importieren1Click() {
+    if (editHistory_.hasUnsavedChanges() && !settleUnsavedChanges()) return;
     const auto chosen = program_.services.openFileDialog(designer::QuestionOpenDialog());
     if (!chosen) return;
-    const ImportResult result = ImportQuestions(program_.questions, *chosen);
-    if (!result.opened) return;
-    auto designer = context();
-    designer::ShowImportedQuestions(designer);
-    if (result.stoppedAtLimit) program_.services.showMessage(designer::ImportLimitMessage());
+    editHistory_.storeStep(
+        [this, &chosen] {
+            const ImportResult result = ImportQuestions(program_.questions, *chosen);
+            if (!result.opened) return;
+            auto designer = context();
+            designer::ShowImportedQuestions(designer);
+            if (result.stoppedAtLimit) {
+                program_.services.showMessage(designer::ImportLimitMessage());
+            }
+        },
+        [&chosen] { return QStringLiteral("%1 importieren").arg(QFileInfo(*chosen).fileName()); });
 }
 
 void TForm2::Speichern1Click() {
     auto designer = context();
     designer::saveToItsFile(designer);
+    editHistory_.markSaved();
 }
 
 void TForm2::Speichernunter1Click() {
@@ -205,23 +306,80 @@ void TForm2::Speichernunter1Click() {
     if (!chosen) return;
     auto designer = context();
     designer::saveUnderName(designer, *chosen);
+    editHistory_.markSaved();
+}
+
+std::optional<designer::PrintedSheet> TForm2::chosenSheet(bool forPdf) {
+    if (!sheetOutput_) return std::nullopt;
+    const auto choice = sheetOutput_->chooseSheet(forPdf);
+    if (!choice) return std::nullopt;
+    auto designer = context();
+    return designer::designerSheet(designer, *choice);
+}
+
+void TForm2::Drucken1Click() {
+    const auto sheet = chosenSheet(false);
+    if (sheet) sheetOutput_->print(*sheet);
+}
+
+void TForm2::AlsPDFspeichern1Click() {
+    const auto sheet = chosenSheet(true);
+    if (!sheet) return;
+    const auto chosen = program_.services.saveFileDialog(
+        designer::sheetPdfDialog(program_.questions.questionFileName, sheet->kind));
+    if (!chosen) return;
+    sheetOutput_->writePdf(*sheet,
+                           designer::WithDefaultExtension(*chosen, designer::kPdfExtension));
+}
+
+void TForm2::Rueckgaengig1Click() {
+    editHistory_.undo();
+}
+
+void TForm2::Wiederholen1Click() {
+    editHistory_.redo();
+}
+
+void TForm2::showEditState() {
+    const QString caption = designer::designerCaption(editHistory_.hasUnsavedChanges());
+    if (form.caption != caption) form.caption = caption;
+    Control& undo = form[QStringLiteral("Rueckgaengig1")];
+    undo.enabled = editHistory_.canUndo();
+    undo.caption = designer::undoCaption(editHistory_.undoText());
+    Control& redo = form[QStringLiteral("Wiederholen1")];
+    redo.enabled = editHistory_.canRedo();
+    redo.caption = designer::redoCaption(redo.enabled ? editHistory_.redoText() : QString());
 }
 
 void TForm2::Button_Frage_ausschneidenClick() {
-    auto designer = context();
-    designer::CutQuestion(designer);
+    const std::int32_t shown = state_.currentNumber;
+    editHistory_.storeStep(
+        [this] {
+            auto designer = context();
+            designer::CutQuestion(designer);
+        },
+        [shown] { return QStringLiteral("Frage %1 ausschneiden").arg(shown); });
 }
 
 void TForm2::Button_Frage_einfuegenMouseDown(const platform::MouseEvent& event) {
-    auto designer = context();
-    designer::InsertQuestion(designer, event.shift);
+    editHistory_.storeStep(
+        [this, &event] {
+            auto designer = context();
+            designer::InsertQuestion(designer, event.shift);
+        },
+        [this] { return QStringLiteral("Frage %1 einfügen").arg(state_.currentNumber); });
 }
 
 void TForm2::Button_Frage_einfuegenClick() {}
 
 void TForm2::Button_Frage_loeschenClick() {
-    auto designer = context();
-    designer::DeleteQuestion(designer);
+    const std::int32_t shown = state_.currentNumber;
+    editHistory_.storeStep(
+        [this] {
+            auto designer = context();
+            designer::DeleteQuestion(designer);
+        },
+        [shown] { return QStringLiteral("Frage %1 löschen").arg(shown); });
 }
 
 void TForm2::Button_SuchenClick() {

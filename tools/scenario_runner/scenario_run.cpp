@@ -79,7 +79,8 @@ void ScenarioRun::execute(const std::vector<Token>& words) {
     static const QStringList setUpCommands = {
         QStringLiteral("file"),   QStringLiteral("folder"), QStringLiteral("readonly"),
         QStringLiteral("windir"), QStringLiteral("clock"),  QStringLiteral("date"),
-        QStringLiteral("args"),   QStringLiteral("dialog"), QStringLiteral("confirm")};
+        QStringLiteral("args"),   QStringLiteral("dialog"), QStringLiteral("confirm"),
+        QStringLiteral("unsaved")};
     if (command == u"expect") {
         check(words);
     } else if (setUpCommands.contains(command)) {
@@ -172,6 +173,20 @@ void ScenarioRun::setUp(const QString& command, const std::vector<Token>& words)
         DialogAnswer answer;
         answer.kind = DialogAnswer::Kind::Confirm;
         answer.cancel = words[1].text != u"yes";
+        services_.answers.push_back(answer);
+    } else if (command == u"unsaved") {
+        need(2);
+        DialogAnswer answer;
+        answer.kind = DialogAnswer::Kind::SaveChanges;
+        const QString choice = words[1].text;
+        if (choice == u"save")
+            answer.saveChoice = platform::SaveChoice::Save;
+        else if (choice == u"discard")
+            answer.saveChoice = platform::SaveChoice::Discard;
+        else if (choice == u"cancel")
+            answer.saveChoice = platform::SaveChoice::Cancel;
+        else
+            fail(QStringLiteral("unsaved wants save, discard or cancel"));
         services_.answers.push_back(answer);
     }
 }

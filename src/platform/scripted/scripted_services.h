@@ -12,9 +12,10 @@ namespace platform::scripted {
 
 // One queued answer to a modal dialog or confirmation.
 struct DialogAnswer {
-    enum class Kind { Open, Save, Font, Confirm };
+    enum class Kind { Open, Save, Font, Confirm, SaveChanges };
     Kind kind = Kind::Open;
     bool cancel = false;  // for Confirm: true means No
+    SaveChoice saveChoice = SaveChoice::Cancel;
     QString path;
     Font font;
 };
@@ -31,6 +32,7 @@ class ScriptedServices : public Services {
   public:
     void showMessage(const QString& text) override;
     bool confirm(const QString& text) override;
+    SaveChoice askToSaveChanges(const QString& text) override;
     std::optional<QString> openFileDialog(const FileDialogOptions& options) override;
     std::optional<QString> saveFileDialog(const FileDialogOptions& options) override;
     std::optional<Font> fontDialog(const Font& initial) override;

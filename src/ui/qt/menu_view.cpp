@@ -58,7 +58,8 @@ void MenuView::addItems(QMenu& menu, const QString& parentName) {
 void MenuView::connectEntry(platform::Control& control, QAction* action, QMenu* subMenu) {
     action->setObjectName(control.name);
     QList<QKeySequence> keys;
-    for (const QString& key : control.shortcuts) keys << QKeySequence(key, QKeySequence::PortableText);
+    for (const QString& key : control.shortcuts)
+        keys << QKeySequence(key, QKeySequence::PortableText);
     action->setShortcuts(keys);
     entries_.push_back({&control, action});
     platform::Desktop& desktop = desktop_;
