@@ -7,6 +7,8 @@
 #include "ui/qt/look.h"
 #include "ui/qt/qt_desktop_view.h"
 #include "ui/qt/qt_services.h"
+#include "ui/qt/qt_sheet_output.h"
+#include "ui/qt/qt_undo_history.h"
 #include "ui/qt/translations.h"
 
 int main(int argc, char** argv) {
@@ -23,8 +25,13 @@ int main(int argc, char** argv) {
 
     ui::qt::QtServices services(parameters);
     Application application(services);
+    ui::qt::QtUndoHistory designerHistory;
+    application.form2.useUndoHistory(designerHistory);
+    ui::qt::QtSheetOutput sheetOutput;
+    application.form2.useSheetOutput(sheetOutput);
     ui::qt::QtDesktopView view(application.desktop);
     services.beforeModal = [&view] { view.sync(); };
+    sheetOutput.beforeModal = services.beforeModal;
     application.start();
     if (application.desktop.ended()) return 0;
     return QApplication::exec();

@@ -1,6 +1,8 @@
 #include "designer/edit_recorder.h"
 
+#include "designer/answer_marking.h"
 #include "designer/edit_fields.h"
+#include "designer/normalise_answer_field.h"
 
 namespace designer {
 
@@ -8,6 +10,18 @@ namespace {
 
 CutBufferState cutBufferOf(const QuestionData& questions) {
     return {questions.cutBuffer, questions.cutPosition};
+}
+
+// The fields as a write-back would leave them: each answer field tidied, so that tidying a
+// question nobody touched is no edit.
+ShownFields tidiedFields(const DesignerContext& context) {
+    ShownFields fields = readShownFields(context.window, context.state);
+    for (int k = 1; k <= Answers::kCount; ++k) {
+        platform::Control field = context.window[AnswerFieldName(k)];
+        NormaliseAnswerField(field, context.services);
+        fields.answerTexts[k - 1] = field.text;
+    }
+    return fields;
 }
 
 // A number typed into the number field edits no question.
@@ -31,11 +45,11 @@ void EditRecorder::takeStore(const DesignerContext& context) {
 void EditRecorder::startFrom(const DesignerContext& context) {
     takeStore(context);
     noteHandled(context);
-    loaded_ = fields_;
+    noteLoaded(context);
 }
 
 void EditRecorder::noteLoaded(const DesignerContext& context) {
-    loaded_ = readShownFields(context.window, context.state);
+    loaded_ = tidiedFields(context);
 }
 
 void EditRecorder::noteHandled(const DesignerContext& context) {
@@ -78,7 +92,7 @@ std::optional<EditStep> EditRecorder::takeStep(const DesignerContext& context, c
 }
 
 bool EditRecorder::shownQuestionEdited(const DesignerContext& context) const {
-    return !sameQuestionFields(readShownFields(context.window, context.state), loaded_);
+    return !sameQuestionFields(tidiedFields(context), loaded_);
 }
 
 bool EditRecorder::typedSinceLastHandler(const DesignerContext& context) const {

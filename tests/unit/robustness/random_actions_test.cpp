@@ -37,6 +37,11 @@ class RandomServices : public platform::scripted::ScriptedServices {
         queue(DialogAnswer::Kind::Confirm);
         return ScriptedServices::confirm(text);
     }
+    platform::SaveChoice askToSaveChanges(const QString& text) override {
+        queue(DialogAnswer::Kind::SaveChanges);
+        answers.front().saveChoice = static_cast<platform::SaveChoice>(random_() % 3);
+        return ScriptedServices::askToSaveChanges(text);
+    }
     std::optional<QString> openFileDialog(const platform::FileDialogOptions& options) override {
         queue(DialogAnswer::Kind::Open);
         return ScriptedServices::openFileDialog(options);
