@@ -1,13 +1,11 @@
 #include "platform/atomic_writer.h"
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <cerrno>
 
+#include "platform/disk_sync.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
 
@@ -50,14 +48,12 @@ int openFailureCode(const QString& path) {
 
 // Waits for the data to reach the disk, so that a full disk shows before the rename and
 // not as an empty file after it.
-void syncToDisk(QSaveFile& file) {
+void syncFileToDisk(QSaveFile& file) {
     const int handle = file.handle();
     if (handle < 0) fail(io_error::kFileNotOpen);
-    int result;
-    do {
-        result = ::fsync(handle);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) fail(inputOutputErrorCode(errno, io_error::kWriteFault));
+    if (const int error = syncToDisk(handle)) {
+        fail(inputOutputErrorCode(error, io_error::kWriteFault));
+    }
 }
 
 }  // namespace
@@ -94,7 +90,7 @@ void saveFileAtomically(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly)) fail(openFailureCode(path));
     try {
         writeAllBytes(file, bytes);
-        syncToDisk(file);
+        syncFileToDisk(file);
     } catch (...) {
         file.cancelWriting();
         throw;

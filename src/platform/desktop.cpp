@@ -30,15 +30,11 @@ void Desktop::start() {
 
 void Desktop::dispatch(const std::function<void()>& handler) {
     if (ended_) return;
-    ++depth_;
     runGuarded(handler);
-    if (depth_ == 1) {
-        for (Form* form : forms_) {
-            if (form->onEventHandled) runGuarded(form->onEventHandled);
-        }
+    for (Form* form : forms_) {
+        if (form->onEventHandled) runGuarded(form->onEventHandled);
     }
     settleWindows();
-    --depth_;
     if (afterEvent && !ended_) afterEvent();
 }
 

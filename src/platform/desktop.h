@@ -47,7 +47,6 @@ class Desktop {
     std::vector<Form*> forms_;
     std::vector<bool> wasVisible_;
     bool ended_ = false;
-    int depth_ = 0;
 };
 
 }  // namespace platform

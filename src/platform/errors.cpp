@@ -27,7 +27,9 @@ int inputOutputErrorCode(int errnoValue, int fallback) {
         case ETXTBSY:
             return io_error::kAccessDenied;
         case ENOSPC:
+#ifdef EDQUOT  // not every C library has it
         case EDQUOT:
+#endif
         case EFBIG:
             return io_error::kDiskFull;
         default:

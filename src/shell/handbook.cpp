@@ -8,11 +8,11 @@ QString handbookAddress() {
     QString setting = qEnvironmentVariable("KWISLARO_HANDBOOK");
     if (!setting.isEmpty()) return setting;
     const QString name = QStringLiteral("handbuch.html");
+    const QDir programFolder(QCoreApplication::applicationDirPath());
     const QStringList places = {
-        QDir(QCoreApplication::applicationDirPath())
-            .filePath(QStringLiteral("../share/kwislaro/") + name),
+        programFolder.filePath(QStringLiteral("../share/kwislaro/") + name),
         QDir(QStringLiteral(KWISLARO_DATA_DIR)).filePath(name),
-        QDir(QStringLiteral(KWISLARO_SOURCE_DIR)).filePath(QStringLiteral("docs/") + name),
+        programFolder.filePath(name),  // a build tree keeps a copy beside the program
     };
     for (const QString& place : places) {
         if (QFileInfo::exists(place)) return QFileInfo(place).canonicalFilePath();

@@ -3,5 +3,5 @@
 #include <QString>
 
 // Where the link label leads: the KWISLARO_HANDBOOK setting when given, otherwise the
-// handbook installed beside the program, otherwise the one in the source tree.
+// handbook installed with the program, otherwise the copy a build tree keeps beside it.
 QString handbookAddress();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/desktop.h"
 #include "ui/program.h"
 #include "ui/qzr.h"
@@ -15,10 +13,6 @@ class Application {
 
     // Program start: the game window is shown and activated.
     void start() { desktop.start(); }
-
-    // Values the scenarios check, by name; nothing when there is no such value.
-    std::optional<QString> variable(const QString& name) const;
-    std::optional<QString> storeField(int position, const QString& field) const;
 
     Program program;
     // Each window is given the other before it is built; neither uses it while being built.

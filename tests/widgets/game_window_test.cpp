@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/scripted/scripted_services.h"
-#include "ui/application.h"
-#include "ui/qt/form_window.h"
-#include "ui/qt/qt_desktop_view.h"
+#include "real_program.h"
 
 namespace {
 
@@ -20,19 +14,10 @@ const char kOneQuestion[] =
     "Antwort_1=1Hund\r\nAntwort_2=0Katze\r\nAntwort_3=0Maus\r\nAntwort_4=0Kuh\r\n";
 
 // The real game window on real widgets, offscreen: one path from [Frage] to the green answer.
-class GameWindow : public ::testing::Test {
+class GameWindow : public RealProgram {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        const QString quiz = QDir(folder.path()).filePath(QStringLiteral("quiz.txt"));
-        QFile file(quiz);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kOneQuestion);
-        file.close();
-        services.arguments = {QStringLiteral("/D") + quiz};
-        application = std::make_unique<Application>(services);
-        view = std::make_unique<ui::qt::QtDesktopView>(application->desktop);
-        application->start();
+        start(kOneQuestion);
         window = view->window(QStringLiteral("Form1"));
         ASSERT_NE(window, nullptr);
     }
@@ -42,10 +27,6 @@ class GameWindow : public ::testing::Test {
         return window->clientArea()->findChild<T*>(QLatin1String(name));
     }
 
-    QTemporaryDir folder;
-    platform::scripted::ScriptedServices services;
-    std::unique_ptr<Application> application;
-    std::unique_ptr<ui::qt::QtDesktopView> view;
     ui::qt::FormWindow* window = nullptr;
 };
 
@@ -82,7 +63,7 @@ TEST_F(GameWindow, ClickingThroughAQuestionShowsTheRightAnswerGreen) {
     EXPECT_TRUE(
         window->clientArea()->findChild<QWidget*>(QLatin1String(greens[right]))->isVisible());
     EXPECT_FALSE(richtig->isVisible());
-    EXPECT_EQ(application->variable(QStringLiteral("level")), QStringLiteral("1"));
+    EXPECT_EQ(application->program.game.level, 1);
 }
 
 }  // namespace

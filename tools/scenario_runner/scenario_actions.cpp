@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/user_actions.h"
+#include "scenario_commands.h"
 #include "scenario_run.h"
 #include "scenario_text.h"
 
@@ -11,103 +12,132 @@ using platform::Form;
 using namespace scenario_text;
 
 void ScenarioRun::act(const QString& command, const std::vector<Token>& words) {
-    auto need = [&](std::size_t count) {
-        if (words.size() < count) fail(QStringLiteral("too few words for ") + command);
+    static const ScenarioCommand commands[] = {
+        {u"click", &ScenarioRun::actClick},   {u"press", &ScenarioRun::actPress},
+        {u"choose", &ScenarioRun::actChoose}, {u"key", &ScenarioRun::actKey},
+        {u"type", &ScenarioRun::actType},     {u"select", &ScenarioRun::actSelect},
+        {u"spin", &ScenarioRun::actSpin},     {u"wait", &ScenarioRun::actWait},
+        {u"tick", &ScenarioRun::actTick},     {u"close", &ScenarioRun::actClose},
     };
-    if (command == u"start") {
-        if (app_) fail(QStringLiteral("started twice"));
-        app_ = std::make_unique<Application>(services_);
-        app_->desktop.afterEvent = [this] { refreshTimers(); };
-        app_->start();
-        afterAction();
-        return;
-    }
+    if (command == u"start") return actStart();
     requireStarted();
     if (app_->desktop.ended()) fail(QStringLiteral("the program has ended"));
-    if (command == u"click") {
-        need(2);
-        Control& control = actionTarget(words[1].text);
-        dispatch([&control] { platform::clickControl(control); });
-    } else if (command == u"press") {
-        need(2);
-        Control& control = actionTarget(words[1].text);
-        platform::MouseEvent event;
-        for (std::size_t i = 2; i < words.size(); ++i) {
-            const QString w = words[i].text;
-            if (w == u"left")
-                event.button = platform::MouseButton::Left;
-            else if (w == u"right")
-                event.button = platform::MouseButton::Right;
-            else if (w == u"middle")
-                event.button = platform::MouseButton::Middle;
-            else if (w == u"shift")
-                event.shift = true;
-            else
-                fail(QStringLiteral("unknown press word ") + w);
-        }
-        dispatch([&control, event] { platform::pressControl(control, event); });
-    } else if (command == u"choose") {
-        need(2);
-        static const char* const letters[] = {"A", "B", "C", "D"};
-        Control* field = nullptr;
-        for (const char* letter : letters) {
-            Control* label = findControl(QStringLiteral("Antwort_") + QLatin1String(letter));
-            if (label && label->caption == words[1].text) {
-                field = &actionTarget(QStringLiteral("Click_") + QLatin1String(letter));
-                break;
-            }
-        }
-        if (!field) fail(QStringLiteral("no answer ") + quoted(words[1].text));
-        dispatch([field] { platform::pressControl(*field, platform::MouseEvent{}); });
-    } else if (command == u"key") {
-        need(3);
-        Control& control = actionTarget(words[1].text);
-        const int code = toNumber(words[2]);
-        dispatch([&control, code] { platform::keyDownOnControl(control, code, false); });
-    } else if (command == u"type") {
-        need(3);
-        Control& control = actionTarget(words[1].text);
-        const QString text = words[2].text;
-        dispatch([&control, text] { platform::typeIntoControl(control, text); });
-    } else if (command == u"select") {
-        need(3);
-        Control& control = actionTarget(words[1].text);
-        const int index = toNumber(words[2]);
-        if (index < 0 || index >= control.items.size()) fail(QStringLiteral("no such entry"));
-        dispatch([&control, index] { platform::selectInControl(control, index); });
-    } else if (command == u"spin") {
-        need(3);
-        Form* form = nullptr;
-        Control& control = actionTarget(words[1].text);
-        findControl(words[1].text, &form);
-        const bool up = words[2].text == u"up";
-        dispatch([form, &control, up] { platform::spinControl(*form, control, up); });
-    } else if (command == u"wait") {
-        need(2);
-        waitMilliseconds(toNumber(words[1]));
-    } else if (command == u"tick") {
-        need(2);
-        Control* timer = findControl(words[1].text);
-        if (!timer || timer->kind != ControlKind::Timer)
-            fail(QStringLiteral("no such timer ") + words[1].text);
-        const int count = words.size() >= 3 ? toNumber(words[2]) : 1;
-        if (!timer->enabled) fail(words[1].text + QStringLiteral(" is not enabled"));
-        for (int i = 0; i < count && timer->enabled && !app_->desktop.ended(); ++i)
-            fireTimer(*timer);
-    } else if (command == u"close") {
-        need(2);
-        Form* form = findForm(words[1].text);
-        if (!form) fail(QStringLiteral("no such window ") + words[1].text);
-        if (!form->visible) fail(words[1].text + QStringLiteral(" is not visible"));
-        dispatch([form] {
-            if (form->onCloseButton)
-                form->onCloseButton();
-            else
-                form->hide();
-        });
-    } else {
-        fail(QStringLiteral("unknown command ") + command);
+    const ScenarioCommand::Handler found = findCommand(commands, command);
+    if (!found) fail(QStringLiteral("unknown command ") + command);
+    (this->*found)(words);
+}
+
+void ScenarioRun::needWords(const std::vector<Token>& words, std::size_t count) const {
+    if (words.size() < count) fail(QStringLiteral("too few words for ") + words.front().text);
+}
+
+void ScenarioRun::actStart() {
+    if (app_) fail(QStringLiteral("started twice"));
+    app_ = std::make_unique<Application>(services_);
+    app_->desktop.afterEvent = [this] { refreshTimers(); };
+    app_->start();
+    afterAction();
+}
+
+void ScenarioRun::actClick(const std::vector<Token>& words) {
+    needWords(words, 2);
+    Control& control = actionTarget(words[1].text);
+    dispatch([&control] { platform::clickControl(control); });
+}
+
+void ScenarioRun::actPress(const std::vector<Token>& words) {
+    needWords(words, 2);
+    Control& control = actionTarget(words[1].text);
+    platform::MouseEvent event;
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        const QString& w = words[i].text;
+        if (w == u"left")
+            event.button = platform::MouseButton::Left;
+        else if (w == u"right")
+            event.button = platform::MouseButton::Right;
+        else if (w == u"middle")
+            event.button = platform::MouseButton::Middle;
+        else if (w == u"shift")
+            event.shift = true;
+        else
+            fail(QStringLiteral("unknown press word ") + w);
     }
+    dispatch([&control, event] { platform::pressControl(control, event); });
+}
+
+// Presses the answer field whose label shows the given text.
+void ScenarioRun::actChoose(const std::vector<Token>& words) {
+    needWords(words, 2);
+    static const char* const letters[] = {"A", "B", "C", "D"};
+    Control* field = nullptr;
+    for (const char* letter : letters) {
+        Control* label = findControl(QStringLiteral("Antwort_") + QLatin1String(letter));
+        if (label && label->caption == words[1].text) {
+            field = &actionTarget(QStringLiteral("Click_") + QLatin1String(letter));
+            break;
+        }
+    }
+    if (!field) fail(QStringLiteral("no answer ") + quoted(words[1].text));
+    dispatch([field] { platform::pressControl(*field, platform::MouseEvent{}); });
+}
+
+void ScenarioRun::actKey(const std::vector<Token>& words) {
+    needWords(words, 3);
+    Control& control = actionTarget(words[1].text);
+    const int code = toNumber(words[2]);
+    dispatch([&control, code] { platform::keyDownOnControl(control, code, false); });
+}
+
+void ScenarioRun::actType(const std::vector<Token>& words) {
+    needWords(words, 3);
+    Control& control = actionTarget(words[1].text);
+    const QString text = words[2].text;
+    dispatch([&control, text] { platform::typeIntoControl(control, text); });
+}
+
+void ScenarioRun::actSelect(const std::vector<Token>& words) {
+    needWords(words, 3);
+    Control& control = actionTarget(words[1].text);
+    const int index = toNumber(words[2]);
+    if (index < 0 || index >= control.items.size()) fail(QStringLiteral("no such entry"));
+    dispatch([&control, index] { platform::selectInControl(control, index); });
+}
+
+void ScenarioRun::actSpin(const std::vector<Token>& words) {
+    needWords(words, 3);
+    Form* form = nullptr;
+    Control& control = actionTarget(words[1].text);
+    findControl(words[1].text, &form);
+    const bool up = words[2].text == u"up";
+    dispatch([form, &control, up] { platform::spinControl(*form, control, up); });
+}
+
+void ScenarioRun::actWait(const std::vector<Token>& words) {
+    needWords(words, 2);
+    waitMilliseconds(toNumber(words[1]));
+}
+
+void ScenarioRun::actTick(const std::vector<Token>& words) {
+    needWords(words, 2);
+    Control* timer = findControl(words[1].text);
+    if (!timer || timer->kind != ControlKind::Timer)
+        fail(QStringLiteral("no such timer ") + words[1].text);
+    const int count = words.size() >= 3 ? toNumber(words[2]) : 1;
+    if (!timer->enabled) fail(words[1].text + QStringLiteral(" is not enabled"));
+    for (int i = 0; i < count && timer->enabled && !app_->desktop.ended(); ++i) fireTimer(*timer);
+}
+
+void ScenarioRun::actClose(const std::vector<Token>& words) {
+    needWords(words, 2);
+    Form* form = findForm(words[1].text);
+    if (!form) fail(QStringLiteral("no such window ") + words[1].text);
+    if (!form->visible) fail(words[1].text + QStringLiteral(" is not visible"));
+    dispatch([form] {
+        if (form->onCloseButton)
+            form->onCloseButton();
+        else
+            form->hide();
+    });
 }
 
 void ScenarioRun::refreshTimers() {

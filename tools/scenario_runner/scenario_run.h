@@ -27,10 +27,54 @@ class ScenarioRun {
 
   private:
     void execute(const std::vector<Token>& words);
-    void setUp(const QString& command, const std::vector<Token>& words);
+    // False when the words are no set-up command.
+    bool setUp(const std::vector<Token>& words);
+    void setUpFile(const std::vector<Token>& words);
+    void setUpFolder(const std::vector<Token>& words);
+    void setUpReadOnly(const std::vector<Token>& words);
+    void setUpWindowsFolder(const std::vector<Token>& words);
+    void setUpClock(const std::vector<Token>& words);
+    void setUpDate(const std::vector<Token>& words);
+    void setUpArguments(const std::vector<Token>& words);
+    void setUpDialog(const std::vector<Token>& words);
+    void setUpConfirm(const std::vector<Token>& words);
+    void setUpUnsaved(const std::vector<Token>& words);
     void act(const QString& command, const std::vector<Token>& words);
+    void needWords(const std::vector<Token>& words, std::size_t count) const;
+    void actStart();
+    void actClick(const std::vector<Token>& words);
+    void actPress(const std::vector<Token>& words);
+    void actChoose(const std::vector<Token>& words);
+    void actKey(const std::vector<Token>& words);
+    void actType(const std::vector<Token>& words);
+    void actSelect(const std::vector<Token>& words);
+    void actSpin(const std::vector<Token>& words);
+    void actWait(const std::vector<Token>& words);
+    void actTick(const std::vector<Token>& words);
+    void actClose(const std::vector<Token>& words);
     void check(const std::vector<Token>& words);
+    void checkRunState(const std::vector<Token>& words);
+    void checkMessage(const std::vector<Token>& words);
+    void checkNoMessage(const std::vector<Token>& words);
+    void checkFile(const std::vector<Token>& words);
     void checkFileLines(const QString& path);
+    void checkNoFile(const std::vector<Token>& words);
+    void checkOpened(const std::vector<Token>& words);
+    void checkCursor(const std::vector<Token>& words);
+    void checkDialogFolder(const std::vector<Token>& words);
+    void checkStoreField(const std::vector<Token>& words);
+    void checkValue(const std::vector<Token>& words);
+
+    // The text after "=" at word AT: one quoted word, or the bare words to the end joined.
+    struct ExpectedValue {
+        QString text;
+        const Token* token;
+    };
+    ExpectedValue valueAfterEquals(const std::vector<Token>& words, std::size_t at) const;
+    using Messages = std::vector<platform::scripted::ShownMessage>;
+    Messages::iterator firstUncheckedMessage();
+    void expectShown(const QString& expected, const QString& actual, bool asQuoted) const;
+    static QString sortedWords(const QString& text);
     QStringList takeBlock();
 
     platform::Control& actionTarget(const QString& name);

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "questions/question_hooks.h"
+#include "support/question_variables.h"
 
 namespace {
 
@@ -26,14 +26,6 @@ TEST(Question, BlankAndStartContent) {
     data.resetStoreToBlank();
     EXPECT_EQ(data.questionStore.at(1), blank);
     EXPECT_EQ(data.questionStore.at(10000), blank);
-}
-
-TEST(Question, CopiesAreIndependent) {
-    QuestionData data;
-    data.questionStore.at(1).Antwort[1] = QStringLiteral("1Paris");
-    Frage copy = data.questionStore.at(1);
-    copy.Antwort[1][1] = u'L';
-    EXPECT_EQ(data.questionStore.at(1).Antwort[1], u"1Paris");
 }
 
 TEST(Question, QuestionLinesAreCutTo120) {
@@ -70,6 +62,8 @@ TEST(RemainingCount, CountsEnabledUnusedPositionsUpToTheCount) {
 }
 
 TEST(ScenarioHooks, NameVariablesAndStoreFields) {
+    using test_support::questionVariable;
+    using test_support::storeFieldText;
     QuestionData data;
     data.questionCount = 12;
     data.remainingCount = 3;

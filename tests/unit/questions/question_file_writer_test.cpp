@@ -42,35 +42,39 @@ class Writer : public testing::Test {
     QuestionData data;
 };
 
+// The fixture's store as the file holds it.
+QByteArray fixtureFile() {
+    return fileOf({"[Thema]",
+                   "Thema=K\374che",
+                   "Fragen=2",
+                   "Autor=Herr \xd6",
+                   "",
+                   "[1]",
+                   "FZ1=Was kostet",
+                   "FZ2=ein Br\xf6tchen?",
+                   "FZ3=",
+                   "Min=0",
+                   "Max=-500",
+                   "Antwort_1=130 \x80",
+                   "Antwort_2=0zwei\tZeilen",
+                   "Antwort_3=0mit\tTAB",
+                   "Antwort_4=0\t",
+                   "",  //
+                   "[2]",
+                   "FZ1=",
+                   "FZ2=",
+                   "FZ3=",
+                   "Min=1000000",
+                   "Max=0",
+                   "Antwort_1=1\t",
+                   "Antwort_2=0\t",
+                   "Antwort_3=0\t",
+                   "Antwort_4=0\t",
+                   ""});
+}
+
 TEST_F(Writer, WritesTheLayoutInWindows1252) {
-    EXPECT_EQ(writeQuestions(data), fileOf({"[Thema]",
-                                            "Thema=K\xfc"
-                                            "che",
-                                            "Fragen=2",
-                                            "Autor=Herr \xd6",
-                                            "",
-                                            "[1]",
-                                            "FZ1=Was kostet",
-                                            "FZ2=ein Br\xf6tchen?",
-                                            "FZ3=",
-                                            "Min=0",
-                                            "Max=-500",
-                                            "Antwort_1=130 \x80",
-                                            "Antwort_2=0zwei\tZeilen",
-                                            "Antwort_3=0mit\tTAB",
-                                            "Antwort_4=0\t",
-                                            "",  //
-                                            "[2]",
-                                            "FZ1=",
-                                            "FZ2=",
-                                            "FZ3=",
-                                            "Min=1000000",
-                                            "Max=0",
-                                            "Antwort_1=1\t",
-                                            "Antwort_2=0\t",
-                                            "Antwort_3=0\t",
-                                            "Antwort_4=0\t",
-                                            ""}));
+    EXPECT_EQ(writeQuestions(data), fixtureFile());
 }
 
 TEST_F(Writer, CharactersOutsideTheCodePageBecomeQuestionMarks) {
@@ -92,10 +96,8 @@ TEST_F(Writer, LeavesEveryTabOfTheAnswersAsALineBreak) {
 
 TEST_F(Writer, WithoutQuestionsWritesTheHeaderOnly) {
     data.questionCount = 0;
-    EXPECT_EQ(writeQuestions(data), fileOf({"[Thema]",
-                                            "Thema=K\xfc"
-                                            "che",
-                                            "Fragen=0", "Autor=Herr \xd6", ""}));
+    EXPECT_EQ(writeQuestions(data),
+              fileOf({"[Thema]", "Thema=K\374che", "Fragen=0", "Autor=Herr \xd6", ""}));
 }
 
 TEST_F(Writer, ReadsBackAsTheSameStoreButTrailingLineBreaksAndNr) {
@@ -128,7 +130,7 @@ TEST_F(Writer, SavesToTheFile) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("quiz.txt"));
     saveQuestionFile(data, path);
-    EXPECT_EQ(readFile(path), writeQuestions(data));
+    EXPECT_EQ(readFile(path), fixtureFile());
 }
 
 // A failed save on a full disk must leave the old file byte for byte.

@@ -5,9 +5,9 @@
 
 #include "game/game_state.h"
 
-namespace game {
+namespace test_support {
 
-// Values the scenario checks read by name: "level", "winnings", "totalWinnings", "gamesLeft".
+// Game values read by name: "level", "winnings", "totalWinnings", "gamesLeft".
 std::optional<QString> gameVariable(const GameState& game, const QString& name);
 
-}  // namespace game
+}  // namespace test_support

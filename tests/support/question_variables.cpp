@@ -1,4 +1,6 @@
-#include "questions/question_hooks.h"
+#include "support/question_variables.h"
+
+namespace test_support {
 
 std::optional<QString> questionVariable(const QuestionData& data, const QString& name) {
     if (name == u"questionCount") return QString::number(data.questionCount);
@@ -23,3 +25,5 @@ std::optional<QString> storeFieldText(const QuestionData& data, int position,
     }
     return std::nullopt;
 }
+
+}  // namespace test_support

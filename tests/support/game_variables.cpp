@@ -1,6 +1,6 @@
-#include "game/game_hooks.h"
+#include "support/game_variables.h"
 
-namespace game {
+namespace test_support {
 
 std::optional<QString> gameVariable(const GameState& game, const QString& name) {
     if (name == u"level") return QString::number(game.level);
@@ -10,4 +10,4 @@ std::optional<QString> gameVariable(const GameState& game, const QString& name) 
     return std::nullopt;
 }
 
-}  // namespace game
+}  // namespace test_support

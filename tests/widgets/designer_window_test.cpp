@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "qt_printers.h"
+#include "real_program.h"
+
+namespace {
+
+// The designer ends every answer it stores with a line break, which the file holds as a TAB.
+QByteArray questionSection(const QByteArray& number, const QByteArray& text,
+                           const QByteArray& right, const QByteArray& answerEnd = "") {
+    const QByteArray end = answerEnd + "\r\n";
+    return "[" + number + "]\r\nFZ1=" + text + "\r\nFZ2=\r\nFZ3=\r\nMin=0\r\nMax=500\r\n" +
+           "Antwort_1=1" + right + end + "Antwort_2=0Katze" + end + "Antwort_3=0Maus" + end +
+           "Antwort_4=0Kuh" + end;
+}
+
+const QByteArray kHeader = "[Thema]\r\nThema=Tiere\r\nFragen=2\r\nAutor=Frau Meier\r\n\r\n";
+
+// The real designer on real widgets, offscreen, opened from the game window's menu over a
+// file of two questions.
+class DesignerWindow : public RealProgram {
+  protected:
+    void SetUp() override {
+        start(kHeader + questionSection("1", "Welches Tier bellt?", "Hund") + "\r\n" +
+                  questionSection("2", "Welches Tier kr\xe4ht?", "Hahn"),
+              {QStringLiteral("/F")});
+        // Opening the designer offers a file to open; going on with the one in use.
+        platform::scripted::DialogAnswer cancel;
+        cancel.cancel = true;
+        services.answers.push_back(cancel);
+        trigger(*view->window(QStringLiteral("Form1")), "Fragendateibearbeiten1");
+        designer = view->window(QStringLiteral("Form2"));
+        ASSERT_NE(designer, nullptr);
+        ASSERT_TRUE(designer->isVisible());
+    }
+
+    static void trigger(ui::qt::FormWindow& window, const char* entry) {
+        auto* action = window.findChild<QAction*>(QLatin1String(entry));
+        ASSERT_NE(action, nullptr) << entry;
+        action->trigger();
+    }
+
+    template <typename T>
+    T* widget(const char* name) const {
+        T* found = designer->clientArea()->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // Replaces a field's text as a user would: select everything, then type.
+    template <typename Edit>
+    void retype(const char* name, const QString& text) {
+        Edit* edit = widget<Edit>(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    QByteArray savedFile() const {
+        QFile file(quizPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    ui::qt::FormWindow* designer = nullptr;
+};
+
+TEST_F(DesignerWindow, EditingCuttingInsertingAndSavingWriteTheFile) {
+    EXPECT_EQ(widget<QPlainTextEdit>("Fragentext")->toPlainText(),
+              QStringLiteral("Welches Tier bellt?\n\n\n"));
+
+    // The edited first question is cut and given back behind the other one.
+    retype<QPlainTextEdit>("Fragentext", QStringLiteral("Welches Tier bellt laut?"));
+    QTest::mouseClick(widget<QPushButton>("Button_Frage_ausschneiden"), Qt::LeftButton);
+    EXPECT_EQ(widget<QPlainTextEdit>("Fragentext")->toPlainText(),
+              QStringLiteral("Welches Tier kräht?\n\n\n"));
+    retype<QLineEdit>("FragenPointer", QStringLiteral("2"));
+    QTest::mouseClick(widget<QPushButton>("Button_Frage_einfuegen"), Qt::LeftButton);
+    EXPECT_EQ(widget<QPlainTextEdit>("Fragentext")->toPlainText(),
+              QStringLiteral("Welches Tier bellt laut?\n\n\n"));
+
+    trigger(*designer, "Speichern1");
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services.failure.isEmpty()) << services.failure.toStdString();
+    EXPECT_EQ(savedFile(),
+              kHeader + questionSection("1", "Welches Tier kr\xe4ht?", "Hahn", "\t") + "\r\n" +
+                  questionSection("2", "Welches Tier bellt laut?", "Hund", "\t") + "\r\n");
+}
+
+}  // namespace
