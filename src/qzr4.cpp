@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "forms/design_constants.h"
 #include "ui/application.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_desktop_view.h"
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
     QStringList parameters;
     for (int i = 1; i < argc; ++i) parameters << QString::fromLocal8Bit(argv[i]);
     QApplication qtApplication(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kwislaro"));
+    QApplication::setApplicationName(kProgramTitle);
+    // Lets the desktop match the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kwislaro.Kwislaro"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     // Only the program's own data decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);

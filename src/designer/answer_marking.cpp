@@ -6,7 +6,7 @@
 
 namespace designer {
 
-QString AnswerFieldName(int answer) {
+QString answerFieldName(int answer) {
     static const char* const kFields[Answers::kCount] = {"E_Antwort_A", "E_Antwort_B",
                                                          "E_Antwort_C", "E_Antwort_D"};
     if (answer < 1 || answer > Answers::kCount) {
@@ -17,16 +17,16 @@ QString AnswerFieldName(int answer) {
 
 void ResetAnswerColours(platform::Form& window) {
     for (int k = 1; k <= Answers::kCount; ++k) {
-        window[AnswerFieldName(k)].color = kWrongAnswerColour;
+        window[answerFieldName(k)].color = kWrongAnswerColour;
     }
 }
 
-void MarkRightAnswer(platform::Form& window, int answer) {
+void markRightAnswer(platform::Form& window, int answer) {
     ResetAnswerColours(window);
-    window[AnswerFieldName(answer)].color = kRightAnswerColour;
+    window[answerFieldName(answer)].color = kRightAnswerColour;
 }
 
-bool IsMarkedRight(const platform::Control& field) {
+bool isMarkedRight(const platform::Control& field) {
     return field.color == kRightAnswerColour;
 }
 

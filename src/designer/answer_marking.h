@@ -14,11 +14,11 @@ inline constexpr platform::Rgb kWrongAnswerColour = 0xFF0000;
 
 // The field that shows answer k (1 to 4). Answer 2 sits at the place lettered "C" and answer
 // 3 at "B", so the component names follow the answers, not the letters.
-QString AnswerFieldName(int answer);
+QString answerFieldName(int answer);
 
 void ResetAnswerColours(platform::Form& window);
 // Only this answer is marked right afterwards.
-void MarkRightAnswer(platform::Form& window, int answer);
-bool IsMarkedRight(const platform::Control& field);
+void markRightAnswer(platform::Form& window, int answer);
+bool isMarkedRight(const platform::Control& field);
 
 }  // namespace designer

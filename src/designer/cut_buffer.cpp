@@ -16,14 +16,14 @@ Frage& slot(QuestionData& questions, std::int32_t position) {
 
 }  // namespace
 
-void TakeIntoCutBuffer(QuestionData& questions, const Frage& question) {
+void takeIntoCutBuffer(QuestionData& questions, const Frage& question) {
     std::int32_t& position = questions.cutPosition;
     position = std::clamp(position, 1, kFull);
     slot(questions, position) = question;
     if (position < kFull) ++position;
 }
 
-Frage TakeOutOfCutBuffer(QuestionData& questions) {
+Frage takeOutOfCutBuffer(QuestionData& questions) {
     std::int32_t& position = questions.cutPosition;
     position = std::clamp(position, 0, kFull);
     if (position > 0) --position;

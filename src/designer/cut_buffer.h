@@ -9,8 +9,8 @@ namespace designer {
 // the next one goes to, so 0 and 1 both mean empty and 51 full.
 
 // A question cut into a full buffer replaces the one cut last.
-void TakeIntoCutBuffer(QuestionData& questions, const Frage& question);
+void takeIntoCutBuffer(QuestionData& questions, const Frage& question);
 // The question cut last leaves the buffer; an empty buffer gives the blank question of slot 0.
-Frage TakeOutOfCutBuffer(QuestionData& questions);
+Frage takeOutOfCutBuffer(QuestionData& questions);
 
 }  // namespace designer

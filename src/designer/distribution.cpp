@@ -11,7 +11,7 @@ namespace {
 constexpr int kShownRows = 15;  // the top amount is no question of a game
 }  // namespace
 
-QString DistributionRow(std::int32_t amount, int count) {
+QString distributionRow(std::int32_t amount, int count) {
     return QString::number(amount).rightJustified(6) + QStringLiteral(" €: ") +
            QString::number(count).rightJustified(3) + QLatin1Char(' ') +
            QString(std::max(count, 0), QLatin1Char('*'));
@@ -31,7 +31,7 @@ void UpdateDistribution(const QuestionData& questions, platform::Form& window) {
     platform::Control& list = window[QStringLiteral("ComboBoxFVerteilung")];
     while (list.items.size() < kShownRows) list.items << QString();
     for (int i = 0; i < kShownRows; ++i)
-        list.items[i] = DistributionRow(kLadderAmounts[i], counts[i]);
+        list.items[i] = distributionRow(kLadderAmounts[i], counts[i]);
 }
 
 }  // namespace designer

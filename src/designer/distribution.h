@@ -10,7 +10,7 @@ namespace designer {
 
 // One row of the question distribution: the amount padded to six characters, " €: ", the
 // count padded to three, a blank and one "*" per question ("  2000 €:   7 *******").
-QString DistributionRow(std::int32_t amount, int count);
+QString distributionRow(std::int32_t amount, int count);
 
 // Rows 0 to 14 of ComboBoxFVerteilung: for each of the first fifteen ladder amounts, how many
 // questions of the file have a prize range that covers it. Used flags play no part.

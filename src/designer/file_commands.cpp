@@ -6,19 +6,19 @@
 
 namespace designer {
 
-void ShowOpenedFile(DesignerContext& context) {
+void showOpenedFile(DesignerContext& context) {
     const QuestionData& questions = context.questions;
     context.window[QStringLiteral("E_AutorZeile")].text = questions.author;
     context.window[QStringLiteral("E_TitelZeile")].text = questions.topic;
     ShowQuestion(context, 1);
 }
 
-void ShowImportedQuestions(DesignerContext& context) {
+void showImportedQuestions(DesignerContext& context) {
     // An import of nothing into an empty file leaves no last question; entry 1 stands in.
     ShowQuestion(context, std::max(context.questions.questionCount, 1));
 }
 
-void TakeEditsForSaving(DesignerContext& context) {
+void takeEditsForSaving(DesignerContext& context) {
     const std::int32_t n = context.state.currentNumber;
     StoreEditFields(context, n);
     LoadEditFields(context, n);
@@ -26,7 +26,7 @@ void TakeEditsForSaving(DesignerContext& context) {
     context.questions.topic = context.window[QStringLiteral("E_TitelZeile")].text;
 }
 
-QString ImportLimitMessage() {
+QString importLimitMessage() {
     return QStringLiteral(
                "Der Import wurde bei Frage %1 beendet: Mehr Fragen fasst eine Fragendatei "
                "nicht.\r\nDie übrigen Fragen der importierten Datei wurden nicht übernommen.")

@@ -4,14 +4,14 @@
 
 namespace designer {
 
-platform::FileDialogOptions QuestionOpenDialog() {
+platform::FileDialogOptions questionOpenDialog() {
     platform::FileDialogOptions options;
     options.filters = {{QStringLiteral("Fragendatein"), QStringLiteral("*.txt")},
                        {QStringLiteral("Alle Dateien"), QStringLiteral("*.*")}};
     return options;
 }
 
-platform::FileDialogOptions QuestionSaveDialog(const QString& currentFileName) {
+platform::FileDialogOptions questionSaveDialog(const QString& currentFileName) {
     platform::FileDialogOptions options;
     options.fileName = currentFileName;
     options.defaultExtension = kQuestionFileExtension;
@@ -20,7 +20,7 @@ platform::FileDialogOptions QuestionSaveDialog(const QString& currentFileName) {
     return options;
 }
 
-QString WithDefaultExtension(const QString& fileName, const QString& extension) {
+QString withDefaultExtension(const QString& fileName, const QString& extension) {
     const qsizetype nameStart =
         std::max(fileName.lastIndexOf(u'/'), fileName.lastIndexOf(u'\\')) + 1;
     if (fileName.indexOf(u'.', nameStart) >= 0 || nameStart == fileName.size()) return fileName;

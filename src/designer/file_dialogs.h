@@ -7,13 +7,13 @@
 namespace designer {
 
 // OpenDialog1 of Öffnen and Importieren.
-platform::FileDialogOptions QuestionOpenDialog();
+platform::FileDialogOptions questionOpenDialog();
 // SaveDialog1 of Speichern unter, proposing the file in use.
-platform::FileDialogOptions QuestionSaveDialog(const QString& currentFileName);
+platform::FileDialogOptions questionSaveDialog(const QString& currentFileName);
 
 // The chosen name as the save dialog completes it: a name without an extension gets the
 // default one.
-QString WithDefaultExtension(const QString& fileName, const QString& extension);
+QString withDefaultExtension(const QString& fileName, const QString& extension);
 
 inline const QString kQuestionFileExtension = QStringLiteral("TXT");
 

@@ -9,7 +9,7 @@
 
 namespace designer {
 
-void InsertQuestion(DesignerContext& context, bool repeat) {
+void insertQuestion(DesignerContext& context, bool repeat) {
     QuestionData& questions = context.questions;
     QuestionTable& store = questions.questionStore;
     StoreEditFields(context, context.state.currentNumber);
@@ -23,7 +23,7 @@ void InsertQuestion(DesignerContext& context, bool repeat) {
                    QuestionTable::kSize);
     context.state.currentNumber = p;
     for (std::int32_t k = lastFilled; k >= p; --k) store.at(k + 1) = store.at(k);
-    store.at(p) = TakeOutOfCutBuffer(questions);
+    store.at(p) = takeOutOfCutBuffer(questions);
     store.at(p).Nr = p;
     // Put back at once, the question is there for the next insertion as well.
     if (repeat) ++questions.cutPosition;

@@ -9,6 +9,6 @@ namespace designer {
 // held) it stays in the buffer for the next insertion. Nothing happens while the store's last
 // entry is filled. A number field without a whole number throws the conversion error once the
 // fields are written back; a number outside the store counts as its nearest end.
-void InsertQuestion(DesignerContext& context, bool repeat);
+void insertQuestion(DesignerContext& context, bool repeat);
 
 }  // namespace designer

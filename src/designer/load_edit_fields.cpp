@@ -36,8 +36,8 @@ void showNumbers(Form& window, std::int32_t count, std::int32_t n) {
 }
 
 void showPrizeRange(Form& window, DesignerState& state, Frage& question) {
-    state.minIndex = LadderIndexOf(question.Min);
-    state.maxIndex = LadderIndexOf(question.Max);
+    state.minIndex = ladderIndexOf(question.Min);
+    state.maxIndex = ladderIndexOf(question.Max);
     if (question.Max == kOversizedTop) {
         state.maxIndex = kTopIndex;
         question.Max = kLadderAmounts[kTopIndex];
@@ -46,15 +46,15 @@ void showPrizeRange(Form& window, DesignerState& state, Frage& question) {
         state.minIndex = kTopIndex;
         question.Min = kLadderAmounts[kTopIndex];
     }
-    SelectListEntry(window[QStringLiteral("ComboBoxMin")], state.minIndex);
+    selectListEntry(window[QStringLiteral("ComboBoxMin")], state.minIndex);
     // The Max list has no entry for the top amount and then shows no selection.
-    SelectListEntry(window[QStringLiteral("ComboBoxMax")], state.maxIndex);
+    selectListEntry(window[QStringLiteral("ComboBoxMax")], state.maxIndex);
 }
 
 void showAnswers(Form& window, const Frage& question) {
     ResetAnswerColours(window);
     for (int k = 1; k <= Answers::kCount; ++k) {
-        Control& field = window[AnswerFieldName(k)];
+        Control& field = window[answerFieldName(k)];
         const QString& answer = question.Antwort[k];
         field.text = TabsToLineBreaks(answer.mid(1, kShownAnswerLength));
         if (answer.startsWith(u'1')) field.color = kRightAnswerColour;
@@ -70,7 +70,7 @@ void LoadEditFields(DesignerContext& context, std::int32_t n) {
 
     showNumbers(window, questions.questionCount, n);
     window[QStringLiteral("Fragentext")].text =
-        FieldTextOf({question.FZ1, question.FZ2, question.FZ3});
+        fieldTextOf({question.FZ1, question.FZ2, question.FZ3});
     showPrizeRange(window, context.state, question);
     showAnswers(window, question);
     window[QStringLiteral("E_DateiName")].text = questions.questionFileName;

@@ -13,10 +13,10 @@ void NormaliseAnswerField(platform::Control& field, platform::Services& services
     const QStringList shown = services.displayedLines(field);
     QStringList kept;
     for (int k = 0; k < kAnswerLines; ++k) {
-        const QStringView line = trimmedText(LineOrEmpty(shown, k));
+        const QStringView line = trimmedText(lineOrEmpty(shown, k));
         if (!line.isEmpty()) kept << line.toString();
     }
-    field.text = FieldTextOf(kept);
+    field.text = fieldTextOf(kept);
 }
 
 }  // namespace designer

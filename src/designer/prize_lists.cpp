@@ -9,19 +9,19 @@ namespace {
 constexpr qsizetype kAmountColumn = 7;
 }  // namespace
 
-QString PrizeListText(std::int32_t amount) {
+QString prizeListText(std::int32_t amount) {
     return FormatAmount(amount).rightJustified(kAmountColumn) + QStringLiteral(" €");
 }
 
-QStringList PrizeListTexts(int count) {
+QStringList prizeListTexts(int count) {
     QStringList texts;
     for (int i = 0; i < count && i < int(kLadderAmounts.size()); ++i) {
-        texts << PrizeListText(kLadderAmounts[i]);
+        texts << prizeListText(kLadderAmounts[i]);
     }
     return texts;
 }
 
-int LadderIndexOf(std::int32_t amount) {
+int ladderIndexOf(std::int32_t amount) {
     int found = 0;
     for (int i = 0; i < int(kLadderAmounts.size()); ++i) {
         if (kLadderAmounts[i] == amount) found = i;
@@ -29,7 +29,7 @@ int LadderIndexOf(std::int32_t amount) {
     return found;
 }
 
-void SelectListEntry(platform::Control& list, std::optional<int> index) {
+void selectListEntry(platform::Control& list, std::optional<int> index) {
     if (index && *index >= 0 && *index < list.items.size()) {
         list.itemIndex = *index;
         list.text = list.items.at(*index);

@@ -16,14 +16,14 @@ inline constexpr int kMaxListEntries = 15;
 // An amount as the lists show it: grouped with ".", right-aligned to seven characters, then
 // " €", so that the amounts line up in the fixed-pitch font ("  8.000 €"); the top amount is
 // wider and stands as it is.
-QString PrizeListText(std::int32_t amount);
+QString prizeListText(std::int32_t amount);
 // The texts of the first count ladder amounts.
-QStringList PrizeListTexts(int count);
+QStringList prizeListTexts(int count);
 
 // The ladder entry that holds amount; 0 for an amount the ladder does not have.
-int LadderIndexOf(std::int32_t amount);
+int ladderIndexOf(std::int32_t amount);
 
 // Selects entry index of a list, or shows no selection.
-void SelectListEntry(platform::Control& list, std::optional<int> index);
+void selectListEntry(platform::Control& list, std::optional<int> index);
 
 }  // namespace designer

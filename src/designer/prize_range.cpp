@@ -4,7 +4,7 @@
 
 namespace designer {
 
-void TakeChosenMin(platform::Form& window, DesignerState& state) {
+void takeChosenMin(platform::Form& window, DesignerState& state) {
     const int chosen = window[QStringLiteral("ComboBoxMin")].itemIndex;
     if (chosen < 0 || chosen >= kMinListEntries) return;
     state.minIndex = chosen;
@@ -13,10 +13,10 @@ void TakeChosenMin(platform::Form& window, DesignerState& state) {
     } else {
         state.maxIndex.reset();
     }
-    SelectListEntry(window[QStringLiteral("ComboBoxMax")], state.maxIndex);
+    selectListEntry(window[QStringLiteral("ComboBoxMax")], state.maxIndex);
 }
 
-void TakeChosenMax(platform::Form& window, DesignerState& state) {
+void takeChosenMax(platform::Form& window, DesignerState& state) {
     const int chosen = window[QStringLiteral("ComboBoxMax")].itemIndex;
     if (chosen < 0 || chosen >= kMaxListEntries) return;
     state.maxIndex = chosen;

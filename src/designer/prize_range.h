@@ -8,8 +8,8 @@ namespace designer {
 // The entry chosen in the Min list; Max follows it to the same amount, or to no selection for
 // the top amount, which the Max list does not offer. The store changes only when the fields
 // are written back.
-void TakeChosenMin(platform::Form& window, DesignerState& state);
+void takeChosenMin(platform::Form& window, DesignerState& state);
 // The entry chosen in the Max list.
-void TakeChosenMax(platform::Form& window, DesignerState& state);
+void takeChosenMax(platform::Form& window, DesignerState& state);
 
 }  // namespace designer

@@ -33,11 +33,11 @@ void removeShownQuestion(DesignerContext& context, bool keep) {
     StoreEditFields(context, c);
     const std::int32_t lastFilled = FindLastFilled(questions);
     if (c < lastFilled) {
-        if (keep) TakeIntoCutBuffer(questions, questions.questionStore.at(c));
+        if (keep) takeIntoCutBuffer(questions, questions.questionStore.at(c));
         closeGap(questions, c);
         LoadEditFields(context, c);
     } else if (c > 1) {
-        if (keep) TakeIntoCutBuffer(questions, questions.questionStore.at(c));
+        if (keep) takeIntoCutBuffer(questions, questions.questionStore.at(c));
         questions.questionStore.at(c) = questions.blankQuestion;
         shortenFile(questions);
         ShowQuestion(context, c - 1);
@@ -46,11 +46,11 @@ void removeShownQuestion(DesignerContext& context, bool keep) {
 
 }  // namespace
 
-void CutQuestion(DesignerContext& context) {
+void cutQuestion(DesignerContext& context) {
     removeShownQuestion(context, true);
 }
 
-void DeleteQuestion(DesignerContext& context) {
+void deleteQuestion(DesignerContext& context) {
     removeShownQuestion(context, false);
 }
 

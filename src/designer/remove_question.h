@@ -7,9 +7,9 @@ namespace designer {
 // "Frage ausschneiden": the question shown goes into the cut buffer and the questions after
 // it move forward; with none filled after it, the one before it is shown. Question 1 with
 // nothing filled after it stays where it is, and the buffer unchanged.
-void CutQuestion(DesignerContext& context);
+void cutQuestion(DesignerContext& context);
 
 // "Frage löschen": as the cut, but the question is gone.
-void DeleteQuestion(DesignerContext& context);
+void deleteQuestion(DesignerContext& context);
 
 }  // namespace designer

@@ -8,14 +8,14 @@
 namespace designer {
 
 void saveToItsFile(DesignerContext& context) {
-    TakeEditsForSaving(context);
+    takeEditsForSaving(context);
     saveQuestionFile(context.questions, context.questions.questionFileName);
 }
 
 void saveUnderName(DesignerContext& context, const QString& chosen) {
     QuestionData& questions = context.questions;
     const QString previousName = questions.questionFileName;
-    questions.questionFileName = WithDefaultExtension(chosen, kQuestionFileExtension);
+    questions.questionFileName = withDefaultExtension(chosen, kQuestionFileExtension);
     try {
         saveToItsFile(context);
     } catch (...) {

@@ -28,7 +28,7 @@ void searchOn(DesignerContext& context, Control& field) {
     state.searchFromStart = false;
     const std::int32_t last = std::min(questions.questionCount, QuestionTable::kSize);
     for (std::int32_t j = std::max(from, 0) + 1; j <= last; ++j) {
-        if (QuestionContains(questions.questionStore.at(j), term)) {
+        if (questionContains(questions.questionStore.at(j), term)) {
             ShowQuestion(context, j);
             return;
         }
@@ -38,7 +38,7 @@ void searchOn(DesignerContext& context, Control& field) {
 
 }  // namespace
 
-void SearchClick(DesignerContext& context) {
+void searchClick(DesignerContext& context) {
     Control& field = context.window[QStringLiteral("SuchBegriffE")];
     if (field.visible) {
         searchOn(context, field);

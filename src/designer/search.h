@@ -8,6 +8,6 @@ namespace designer {
 // begins at question 1; each further click shows the next question of the file, after the
 // one shown, that holds the field's text in any case. Without one the field closes and the
 // question shown stays; a search never starts over at question 1 by itself.
-void SearchClick(DesignerContext& context);
+void searchClick(DesignerContext& context);
 
 }  // namespace designer

@@ -12,7 +12,7 @@ bool textContains(QStringView text, QStringView upperTerm) {
 
 }  // namespace
 
-bool QuestionContains(const Frage& question, QStringView upperTerm) {
+bool questionContains(const Frage& question, QStringView upperTerm) {
     if (upperTerm.isEmpty()) return false;
     for (const QString* line : {&question.FZ1, &question.FZ2, &question.FZ3}) {
         if (textContains(*line, upperTerm)) return true;

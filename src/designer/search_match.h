@@ -10,6 +10,6 @@ namespace designer {
 // three lines or within one of its four answers as stored (marker and line breaks
 // included). A piece spanning two question lines does not count, and an empty term stands
 // nowhere.
-bool QuestionContains(const Frage& question, QStringView upperTerm);
+bool questionContains(const Frage& question, QStringView upperTerm);
 
 }  // namespace designer

@@ -16,7 +16,7 @@ ShownFields readShownFields(const platform::Form& window, const DesignerState& s
     ShownFields fields;
     fields.questionText = window.find(kQuestionField)->text;
     for (int k = 1; k <= 4; ++k) {
-        const platform::Control& answer = *window.find(AnswerFieldName(k));
+        const platform::Control& answer = *window.find(answerFieldName(k));
         fields.answerTexts[k - 1] = answer.text;
         fields.answerColours[k - 1] = answer.color;
     }
@@ -29,14 +29,14 @@ ShownFields readShownFields(const platform::Form& window, const DesignerState& s
 void showFields(platform::Form& window, DesignerState& state, const ShownFields& fields) {
     window[kQuestionField].text = fields.questionText;
     for (int k = 1; k <= 4; ++k) {
-        platform::Control& answer = window[AnswerFieldName(k)];
+        platform::Control& answer = window[answerFieldName(k)];
         answer.text = fields.answerTexts[k - 1];
         answer.color = fields.answerColours[k - 1];
     }
     state.minIndex = fields.minIndex;
     state.maxIndex = fields.maxIndex;
-    SelectListEntry(window[QStringLiteral("ComboBoxMin")], fields.minIndex);
-    SelectListEntry(window[QStringLiteral("ComboBoxMax")], fields.maxIndex);
+    selectListEntry(window[QStringLiteral("ComboBoxMin")], fields.minIndex);
+    selectListEntry(window[QStringLiteral("ComboBoxMax")], fields.maxIndex);
     window[kNumberField].text = fields.numberText;
 }
 

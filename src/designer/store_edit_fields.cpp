@@ -15,19 +15,19 @@ constexpr qsizetype kRightAnswerLength = 200;
 void storeQuestionLines(DesignerContext& context, Frage& question) {
     const QStringList lines =
         context.services.displayedLines(context.window[QStringLiteral("Fragentext")]);
-    question.FZ1 = cutQuestionLine(LineOrEmpty(lines, 0));
-    question.FZ2 = cutQuestionLine(LineOrEmpty(lines, 1));
-    question.FZ3 = cutQuestionLine(LineOrEmpty(lines, 2));
+    question.FZ1 = cutQuestionLine(lineOrEmpty(lines, 0));
+    question.FZ2 = cutQuestionLine(lineOrEmpty(lines, 1));
+    question.FZ3 = cutQuestionLine(lineOrEmpty(lines, 2));
 }
 
 void storeAnswers(DesignerContext& context, Frage& question) {
     for (int k = 1; k <= Answers::kCount; ++k) {
-        NormaliseAnswerField(context.window[AnswerFieldName(k)], context.services);
+        NormaliseAnswerField(context.window[answerFieldName(k)], context.services);
     }
     for (int k = 1; k <= Answers::kCount; ++k) {
-        const Control& field = context.window[AnswerFieldName(k)];
-        const QString text = FieldTextOf(context.services.displayedLines(field));
-        question.Antwort[k] = IsMarkedRight(field)
+        const Control& field = context.window[answerFieldName(k)];
+        const QString text = fieldTextOf(context.services.displayedLines(field));
+        question.Antwort[k] = isMarkedRight(field)
                                   ? QStringLiteral("1") + text.left(kRightAnswerLength)
                                   : QStringLiteral("0") + text;
     }

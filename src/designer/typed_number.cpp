@@ -4,7 +4,7 @@
 
 namespace designer {
 
-TypedTarget ResolveTypedNumber(std::int32_t typed, std::int32_t count) {
+TypedTarget resolveTypedNumber(std::int32_t typed, std::int32_t count) {
     std::int32_t target = typed < 1 ? 1 : typed;
     const bool justPastEnd = count < QuestionTable::kSize && target == count + 1;
     if (target > count && !justPastEnd) target = count;

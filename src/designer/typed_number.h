@@ -15,6 +15,6 @@ struct TypedTarget {
 // the file grows by while the store has room; a number below 1 counts as question 1. The
 // target is always an entry of the store, and never lies past the end of the file unless
 // the file grows by it.
-TypedTarget ResolveTypedNumber(std::int32_t typed, std::int32_t count);
+TypedTarget resolveTypedNumber(std::int32_t typed, std::int32_t count);
 
 }  // namespace designer

@@ -18,7 +18,7 @@ constexpr int kOpenedClientHeight = 591;
 
 void prepareWindow(DesignerContext& context) {
     platform::Form& form = context.window;
-    for (int k = 1; k <= Answers::kCount; ++k) form[AnswerFieldName(k)].text.clear();
+    for (int k = 1; k <= Answers::kCount; ++k) form[answerFieldName(k)].text.clear();
     context.state.minIndex = 0;
     context.state.maxIndex = 0;
     QuestionTable& store = context.questions.questionStore;
@@ -27,8 +27,8 @@ void prepareWindow(DesignerContext& context) {
             if (answer.isEmpty()) answer = QStringLiteral("0");
         }
     }
-    form[QStringLiteral("ComboBoxMin")].items = PrizeListTexts(kMinListEntries);
-    form[QStringLiteral("ComboBoxMax")].items = PrizeListTexts(kMaxListEntries);
+    form[QStringLiteral("ComboBoxMin")].items = prizeListTexts(kMinListEntries);
+    form[QStringLiteral("ComboBoxMax")].items = prizeListTexts(kMaxListEntries);
 }
 
 void openWindow(DesignerContext& context) {

@@ -1,5 +1,7 @@
 #include "forms/design_helpers.h"
 
+#include "forms/design_constants.h"
+
 namespace forms::detail {
 
 using platform::Control;
@@ -74,7 +76,7 @@ void makeInvisibleShape(Control& shape) {
 
 Control& addHelpMemo(Form& form, const QString& name, int height, const QStringList& lines,
                      const platform::Font& font) {
-    Control& help = addControl(form, name, ControlKind::Memo, 1, 1, 798, height);
+    Control& help = addControl(form, name, ControlKind::Memo, 1, 1, kHelpMemoWidth, height);
     help.visible = false;
     help.readOnly = true;
     help.text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");

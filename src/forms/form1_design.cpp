@@ -3,7 +3,9 @@
 #include <QStringList>
 #include <array>
 
+#include "forms/design_constants.h"
 #include "forms/design_helpers.h"
+#include "forms/ladder_layout.h"
 
 using namespace Qt::StringLiterals;
 using namespace forms::detail;
@@ -20,16 +22,13 @@ namespace {
 constexpr platform::Rgb kLadderGold = 0xE1BC3E;
 constexpr platform::Rgb kSecuredPurple = 0x800080;
 constexpr unsigned kBold = static_cast<unsigned>(FontStyle::Bold);
-
-// Row k of the ladder lies 25 pixels above row k - 1; row 0 is below the ladder.
-constexpr int ladderTop(int level) {
-    return 430 - 25 * level;
-}
+// The button band overlaps the picture's last row.
+constexpr int kButtonBandTop = kBackgroundHeight - 1;
 
 const QString kBlankBestListEntry = u"      0 € ----------"_s;
 
 QStringList helpLines() {
-    const QStringList lines = {
+    return {
         u"Hinweise zum Programm"_s,
         QString(),
         u"*Spielweise*"_s,
@@ -59,7 +58,6 @@ QStringList helpLines() {
         QString(),
         QString(),
     };
-    return lines;
 }
 
 Control& addBlueShape(Form& form, const QString& name, int left, int top, int width, int height) {
@@ -70,8 +68,8 @@ Control& addBlueShape(Form& form, const QString& name, int left, int top, int wi
 }
 
 void addBackground(Form& form) {
-    Control& background =
-        addControl(form, u"Hintergrundbild"_s, ControlKind::Image, 0, 0, 800, 480);
+    Control& background = addControl(form, u"Hintergrundbild"_s, ControlKind::Image, 0, 0,
+                                     kGameWindowWidth, kBackgroundHeight);
     background.picture = u":/assets/background.png"_s;
     background.stretch = true;
 }
@@ -88,7 +86,7 @@ void addLadder(Form& form) {
         const bool twoDigits = level >= 10;
         Control& row =
             addControl(form, u"GWStufe_"_s + QString::number(level), ControlKind::Label,
-                       twoDigits ? 639 : 650, ladderTop(level), level == 15 ? 154 : 137, 20);
+                       twoDigits ? 639 : 650, ladderRow(level), level == 15 ? 154 : 137, 20);
         row.caption = QString::number(level) + u"   €   "_s + amountTexts[level];
         row.color = kDeepBlue;
         // The safe levels stand out in white.
@@ -97,15 +95,15 @@ void addLadder(Form& form) {
     }
 
     Control& pointer =
-        addControl(form, u"Gewinnzeiger"_s, ControlKind::Shape, 632, ladderTop(0), 162, 23);
+        addControl(form, u"Gewinnzeiger"_s, ControlKind::Shape, 632, ladderRow(0), 162, 23);
     pointer.visible = false;
     pointer.brushVisible = false;
     pointer.penColor = kYellow;
     pointer.penWidth = 3;
     pointer.penMode = PenMode::MergePenNot;
 
-    Control& secured =
-        addControl(form, u"SicherZeiger"_s, ControlKind::Shape, 632, ladderTop(5), 162, 23);
+    Control& secured = addControl(form, u"SicherZeiger"_s, ControlKind::Shape, 632,
+                                  ladderRow(kFirstSecuredLevel), 162, 23);
     secured.visible = false;
     secured.brushVisible = false;
     secured.penColor = kSecuredPurple;
@@ -182,7 +180,8 @@ Control& addButton(Form& form, const QString& name, const QString& caption, int 
 }
 
 void addButtonBar(Form& form) {
-    addBlueShape(form, u"ButtonHintergrund"_s, 0, 479, 800, 121);
+    addBlueShape(form, u"ButtonHintergrund"_s, 0, kButtonBandTop, kGameWindowWidth,
+                 kGameWindowHeight - kButtonBandTop);
     // The keyboard focus starts on [Frage].
     ++addButton(form, u"Button_Frage"_s, u"Frage"_s, 40, 73).focusRequests;
     addButton(form, u"Button_Richtig"_s, u"Richtig ?"_s, 136, 73).visible = false;
@@ -324,9 +323,9 @@ void addTimers(Form& form) {
 }  // namespace
 
 void designForm1(Form& form) {
-    form.caption = u"Kwislaro"_s;
-    form.clientWidth = 800;
-    form.clientHeight = 600;
+    form.caption = kProgramTitle;
+    form.clientWidth = kGameWindowWidth;
+    form.clientHeight = kGameWindowHeight;
     form.color = kWhite;
 
     addBackground(form);

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 
+#include "forms/design_constants.h"
 #include "forms/design_helpers.h"
 
 using namespace Qt::StringLiterals;
@@ -33,7 +34,7 @@ constexpr int kTextHeight = 56;  // three lines of the 13-pixel font
 constexpr int kLetterSize = 24;
 
 QStringList helpLines() {
-    const QStringList lines = {
+    return {
         u"*Der Fragendesigner*"_s,
         QString(),
         u"Betrachten Sie den Fragendesigner einfach als ein Textprogramm der besonderen Art:"_s,
@@ -82,7 +83,6 @@ QStringList helpLines() {
         u"Das Suchfenster verschwindet, wenn eine andere Frage ausgewählt wird oder der "
         u"Begriff nicht mehr gefunden wird."_s,
     };
-    return lines;
 }
 
 Control& addLabel(Form& form, const QString& name, const QString& caption, int left, int top,
@@ -308,7 +308,7 @@ void addMenus(Form& form) {
 }  // namespace
 
 void designForm2(Form& form) {
-    form.caption = u"Kwislaro - Fragendesigner"_s;
+    form.caption = kProgramTitle + u" - Fragendesigner"_s;
     // The window is 817 × 650 outside; this is what its frame, title and menu bar leave.
     form.left = 1;
     form.top = 1;

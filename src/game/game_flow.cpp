@@ -14,8 +14,10 @@ namespace {
 
 using platform::Form;
 
-constexpr int kSecuredPointsLevel = 5;
-constexpr int kSecuredHighLevel = 10;
+// Levels whose arrival changes the board beyond the pointer.
+constexpr int kNewPlayerNoticeGoneLevel = 2;                      // 200 €
+constexpr int kSecuredMarkerShownLevel = kFirstSecuredLevel + 1;  // 2.000 €
+constexpr int kAuthorLineGoneLevel = kSecondSecuredLevel + 1;     // 64.000 €
 constexpr int kBoardPoints = 30;
 
 platform::Control& control(Form& window, const char* name) {
@@ -30,25 +32,25 @@ void climb(GameContext& context) {
     game.pointerTarget = game.ladderTop[game.level];
     control(window, "Timer1").enabled = true;
 
-    switch (game.winnings) {
-        case 200: {
+    switch (game.level) {
+        case kNewPlayerNoticeGoneLevel: {
             platform::Control& total = control(window, "GGAnzeiger");
             if (total.caption == newPlayerCaption(context.settings, context.texts)) {
                 total.visible = false;
             }
             break;
         }
-        case 2000: {
+        case kSecuredMarkerShownLevel: {
             platform::Control& secured = control(window, "SicherZeiger");
-            secured.top = game.ladderTop[kSecuredPointsLevel];
+            secured.top = game.ladderTop[kFirstSecuredLevel];
             secured.visible = true;
             control(window, "AutorZeile").visible = true;
             break;
         }
-        case 64000:
+        case kAuthorLineGoneLevel:
             control(window, "AutorZeile").visible = false;
             break;
-        case kTopPrize:
+        case kTopLevel:
             HideGameButtons(window);
             break;
         default:
@@ -108,8 +110,8 @@ void evaluateAnswer(GameContext& context) {
 
 void pointerArrivedUp(GameContext& context) {
     GameState& game = context.game;
-    if (game.winnings == game.amounts[kSecuredHighLevel]) {
-        control(context.window, "SicherZeiger").top = game.ladderTop[kSecuredHighLevel];
+    if (game.winnings == game.amounts[kSecondSecuredLevel]) {
+        control(context.window, "SicherZeiger").top = game.ladderTop[kSecondSecuredLevel];
     }
     if (game.winnings == kTopPrize) {
         EndGame(context);

@@ -1,5 +1,6 @@
 #include "game/game_start.h"
 
+#include "forms/design_constants.h"
 #include "forms/help_memo.h"
 #include "game/answer_fields.h"
 #include "game/layout_restore.h"
@@ -39,7 +40,7 @@ void resetLadder(GameContext& context) {
     hide(context.window, "Gewinnerliste");
     platform::Control& secured = context.window[QStringLiteral("SicherZeiger")];
     secured.visible = false;
-    secured.top = game.ladderTop[5];
+    secured.top = game.ladderTop[kFirstSecuredLevel];
     game.winnings = 0;
 }
 
@@ -72,15 +73,15 @@ void NewGame(GameContext& context) {
     hide(window, "Antwortenanzeiger");
 }
 
-void resetForStart(GameContext& context) {
+void ResetForStart(GameContext& context) {
     Form& window = context.window;
     context.random.reseed(context.services.millisecondsSinceMidnight());
     // The design's client area is what the outer size of 803 by 600 pixels frames.
-    window.clientWidth = 800;
-    window.clientHeight = 600;
+    window.clientWidth = kGameWindowWidth;
+    window.clientHeight = kGameWindowHeight;
     platform::Control& background = window[QStringLiteral("Hintergrundbild")];
-    background.width = 800;
-    background.height = 480;
+    background.width = kGameWindowWidth;
+    background.height = kBackgroundHeight;
     background.visible = true;
     context.questions.questionCount = 0;
     context.game.totalWinnings = 0;

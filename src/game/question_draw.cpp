@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/design_constants.h"
 #include "game/answer_fields.h"
 #include "game/game_buttons.h"
 #include "game/question_caption.h"
@@ -12,14 +13,13 @@ namespace game {
 namespace {
 
 constexpr qsizetype kMaxAnswerLength = 200;
-const QString kProductTitle = QStringLiteral("Kwislaro");
 
 bool isPlaceable(const QString& answer) {
     return answer.startsWith(u'0') || answer.startsWith(u'1');
 }
 
 void refreshWindowCaption(GameContext& context) {
-    QString caption = kProductTitle + QStringLiteral(", ") + context.questions.topic;
+    QString caption = kProgramTitle + QStringLiteral(", ") + context.questions.topic;
     if (context.settings.showRemainingCount) {
         caption += QStringLiteral(", ") + QString::number(context.questions.remainingCount) +
                    context.texts.remainingSuffix;

@@ -5,11 +5,6 @@
 
 #include "platform/text_codec.h"
 
-QByteArrayView keyPartOf(QByteArrayView line) {
-    const qsizetype equals = line.indexOf('=');
-    return equals < 0 ? QByteArrayView() : line.first(equals + 1);
-}
-
 namespace {
 
 bool contains(std::string_view text, std::string_view word) {

@@ -6,9 +6,6 @@
 // What a key line of a question section sets.
 enum class QuestionKey { Ignored, FZ1, FZ2, FZ3, Min, Max, Answer1, Answer2, Answer3, Answer4 };
 
-// The key part of a line: up to and including its first "="; empty when it has none.
-QByteArrayView keyPartOf(QByteArrayView line);
-
 // Classifies a key part. Later tests override earlier ones, and only Min and Max must
 // begin the key, so "FZ1Antwort_2=" sets answer 2 and " Min=" is ignored.
 QuestionKey ClassifyKey(QByteArrayView keyPart);

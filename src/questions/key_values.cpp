@@ -55,38 +55,7 @@ QString answerFrom(QByteArrayView value, qsizetype limit) {
     return platform::decodeWindows1252(trimmedBytes(firstCharacters(value, limit)));
 }
 
-// As TabsToLineBreaks after decoding, but on the bytes: cheaper, and the same, as a trimmed
-// answer never begins with the TAB that would hide its marker.
-QString answerWithLineBreaksFrom(QByteArrayView value, qsizetype limit) {
-    const QByteArrayView answer = trimmedBytes(firstCharacters(value, limit));
-    const auto tabs = std::count(answer.begin(), answer.end(), '\t');
-    if (tabs == 0) return platform::decodeWindows1252(answer);
-    QByteArray converted(answer.size() + tabs, Qt::Uninitialized);
-    char* out = converted.data();
-    for (const char byte : answer) {
-        if (byte == '\t') {
-            *out++ = '\r';
-            *out++ = '\n';
-        } else {
-            *out++ = byte;
-        }
-    }
-    return platform::decodeWindows1252(converted);
-}
-
 }  // namespace
-
-QString questionLineValue(QByteArrayView line) {
-    return questionLineFrom(valueAfterEquals(line, kQuestionLineValueLength));
-}
-
-std::int32_t amountValue(QByteArrayView line, std::int32_t fallback) {
-    return amountFrom(line, valueAfterEquals(line, kAmountValueLength), fallback);
-}
-
-QString answerValue(QByteArrayView line, qsizetype limit) {
-    return answerFrom(valueAfterEquals(line, limit), limit);
-}
 
 QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answers) {
     // Keys are short: a plain scan beats a library search call on every line.
@@ -115,7 +84,7 @@ QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answer
             break;
         default:
             question.Antwort[answerNumberOf(key)] =
-                answers.tabsToLineBreaks ? answerWithLineBreaksFrom(value, answers.limit)
+                answers.tabsToLineBreaks ? TabsToLineBreaks(answerFrom(value, answers.limit))
                                          : answerFrom(value, answers.limit);
             break;
     }

@@ -22,14 +22,6 @@ QByteArrayView valueAfterEquals(QByteArrayView line, qsizetype limit);
 // with the text.
 std::int32_t readInteger(QByteArrayView text);
 
-// The value of a question line: the first 200 characters, trimmed, then cut to 120.
-QString questionLineValue(QByteArrayView line);
-// Min and Max: read from the first 20 characters only when the line holds a "0" digit
-// anywhere (every ladder amount does), otherwise the fallback.
-std::int32_t amountValue(QByteArrayView line, std::int32_t fallback);
-// An answer: the first limit characters, trimmed.
-QString answerValue(QByteArrayView line, qsizetype limit);
-
 // How a reader takes answers: the main reader cuts them at 254 and turns their TABs into
 // CR LF, the import cuts at 200 and keeps the TABs.
 struct AnswerRule {

@@ -31,25 +31,24 @@ class FileBytes {
         used_ += std::to_chars(out, out + kLongestNumber, value).ptr - out;
     }
     void lineEnd() { raw("\r\n"); }
-    // In Windows-1252; an answer's CR LF as the single TAB of the file form.
-    void text(QStringView value, bool lineBreaksAsTabs = false) {
+    // In Windows-1252.
+    void text(QStringView value) {
         char* out = bytes_.data() + used_;
         const char16_t* units = value.utf16();
         const qsizetype size = value.size();
         for (qsizetype i = 0; i < size; ++i) {
             const char16_t unit = units[i];
-            if (lineBreaksAsTabs && unit == u'\r' && i + 1 < size && units[i + 1] == u'\n') {
-                *out++ = '\t';
-                ++i;
-            } else if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+            if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
                 *out++ = static_cast<char>(unit);
             } else {
-                // The codec knows the rest of the code page; a surrogate pair is one character.
-                const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < size;
+                // The codec knows the rest of the code page; a surrogate pair is one character,
+                // a lone surrogate one of its own.
+                const bool pair = QChar::isHighSurrogate(unit) && i + 1 < size &&
+                                  QChar::isLowSurrogate(units[i + 1]);
                 const QByteArray encoded =
                     platform::encodeWindows1252(value.sliced(i, pair ? 2 : 1));
                 out = std::copy(encoded.begin(), encoded.end(), out);
-                if (encoded.size() == 1 && pair) ++i;
+                if (pair) ++i;
             }
         }
         used_ = out - bytes_.data();
@@ -102,7 +101,7 @@ void writeSection(FileBytes& out, int position, const Frage& question) {
     out.lineEnd();
     for (int k = 1; k <= Answers::kCount; ++k) {
         out.raw(kAnswerKeys[k - 1]);
-        out.text(question.Antwort[k], true);
+        writeLineBreaksAsTabs(question.Antwort[k], [&out](QStringView piece) { out.text(piece); });
         out.lineEnd();
     }
     out.lineEnd();

@@ -42,13 +42,6 @@ QString TabsToLineBreaks(QString text) {
     return converted;
 }
 
-// Replacing one CR LF at a time from the left gives the same as one pass: a TAB never
-// forms a new CR LF with its neighbours.
-QString LineBreaksToTabs(QString text) {
-    if (text.contains(u"\r\n")) text.replace(QStringLiteral("\r\n"), QStringLiteral("\t"));
-    return text;
-}
-
 QString LineBreaksToSpaces(QString text) {
     if (text.contains(u"\r\n")) text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     return text;

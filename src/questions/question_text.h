@@ -9,8 +9,19 @@ QStringView trimmedText(QStringView text);
 // The same on Windows-1252 bytes, where the codes up to 32 are the same characters.
 QByteArrayView trimmedBytes(QByteArrayView bytes);
 
-// An answer's line breaks as a question file holds them (one TAB) and back.
+// An answer's line breaks are CR LF in memory and one TAB each in a question file.
 QString TabsToLineBreaks(QString text);
-QString LineBreaksToTabs(QString text);
+// Hands an answer to write in its file form: the pieces between its CR LF and a TAB for
+// each of them, in order. Pieces, not a converted copy: the writer encodes them as they come.
+template <typename Write>
+void writeLineBreaksAsTabs(QStringView text, Write&& write) {
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(u"\r\n"); at >= 0; at = text.indexOf(u"\r\n", from)) {
+        write(text.sliced(from, at - from));
+        write(QStringView(u"\t"));
+        from = at + 2;
+    }
+    write(text.sliced(from));
+}
 // An answer's line breaks as the exports write them.
 QString LineBreaksToSpaces(QString text);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "forms/design_constants.h"
 #include "platform/line_reader.h"
 
 namespace {
@@ -34,7 +35,7 @@ bool chooseQuestionFile(platform::Services& services, const Settings& settings,
 }
 
 QString standardCaption() {
-    return QStringLiteral("Kwislaro");
+    return kProgramTitle;
 }
 
 QString missingQuestionFileMessage(const QString& fileName) {

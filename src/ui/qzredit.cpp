@@ -142,12 +142,12 @@ void TForm2::FormActivate() {
 
 void TForm2::UpDownFragenChanging() {
     auto designer = context();
-    designer::PrepareOneStep(designer);
+    designer::prepareOneStep(designer);
 }
 
 void TForm2::UpDownFragenClick(std::int32_t m) {
     auto designer = context();
-    designer::FinishOneStep(designer, m);
+    designer::finishOneStep(designer, m);
 }
 
 void TForm2::moveStep(const std::function<void()>& move) {
@@ -165,7 +165,7 @@ void TForm2::oneStep(bool up) {
     // The arrow has moved the control already; it steps from where the first half leaves it.
     spin.spinPosition = state_.currentNumber;
     UpDownFragenChanging();
-    const auto target = designer::OneStepTarget(state_.currentNumber, up);
+    const auto target = designer::oneStepTarget(state_.currentNumber, up);
     if (!target) return;
     spin.spinPosition = *target;
     form[QStringLiteral("FragenPointer")].text = QString::number(*target);
@@ -174,37 +174,37 @@ void TForm2::oneStep(bool up) {
 
 void TForm2::UpDown_Fragen_10Click(bool up) {
     // The fast controls never grow the file; what they write back is a step of its own.
-    const auto target = designer::FastStepTarget(state_.currentNumber, kTenStep, up,
+    const auto target = designer::fastStepTarget(state_.currentNumber, kTenStep, up,
                                                  program_.questions.questionCount);
     form[QStringLiteral("UpDown_Fragen_10")].spinPosition = target.value_or(state_.currentNumber);
     if (!target) return;
     auto designer = context();
-    designer::FinishFastStep(designer, *target);
+    designer::finishFastStep(designer, *target);
 }
 
 void TForm2::UpDown_Fragen_100Click(bool up) {
     // The fast controls never grow the file; what they write back is a step of its own.
-    const auto target = designer::FastStepTarget(state_.currentNumber, kHundredStep, up,
+    const auto target = designer::fastStepTarget(state_.currentNumber, kHundredStep, up,
                                                  program_.questions.questionCount);
     form[QStringLiteral("UpDown_Fragen_100")].spinPosition = target.value_or(state_.currentNumber);
     if (!target) return;
     auto designer = context();
-    designer::FinishFastStep(designer, *target);
+    designer::finishFastStep(designer, *target);
 }
 
 void TForm2::ComboBoxMinChange() {
-    editHistory_.fieldStep([this] { designer::TakeChosenMin(form, state_); },
+    editHistory_.fieldStep([this] { designer::takeChosenMin(form, state_); },
                            QStringLiteral("Min von Frage %1 ändern").arg(state_.currentNumber));
 }
 
 void TForm2::ComboBoxMaxChange() {
-    editHistory_.fieldStep([this] { designer::TakeChosenMax(form, state_); },
+    editHistory_.fieldStep([this] { designer::takeChosenMax(form, state_); },
                            QStringLiteral("Max von Frage %1 ändern").arg(state_.currentNumber));
 }
 
 void TForm2::markRightAnswer(int answer) {
     editHistory_.fieldStep(
-        [this, answer] { designer::MarkRightAnswer(form, answer); },
+        [this, answer] { designer::markRightAnswer(form, answer); },
         QStringLiteral("Richtige Antwort von Frage %1 ändern").arg(state_.currentNumber));
 }
 
@@ -260,7 +260,7 @@ void TForm2::Beenden1Click() {
 
 void TForm2::ffnen1Click() {
     if (editHistory_.hasUnsavedChanges() && !settleUnsavedChanges()) return;
-    const auto chosen = program_.services.openFileDialog(designer::QuestionOpenDialog());
+    const auto chosen = program_.services.openFileDialog(designer::questionOpenDialog());
     if (!chosen) return;
     // Whatever the reading meets, the history of the old file ends here.
     const struct CleanStart {
@@ -274,21 +274,21 @@ void TForm2::ffnen1Click() {
     // that is no integer ends the command here.
     game_.FragenEinlesen(questions.questionFileName);
     auto designer = context();
-    designer::ShowOpenedFile(designer);
+    designer::showOpenedFile(designer);
 }
 
 void TForm2::Importieren1Click() {
     if (editHistory_.hasUnsavedChanges() && !settleUnsavedChanges()) return;
-    const auto chosen = program_.services.openFileDialog(designer::QuestionOpenDialog());
+    const auto chosen = program_.services.openFileDialog(designer::questionOpenDialog());
     if (!chosen) return;
     editHistory_.storeStep(
         [this, &chosen] {
             const ImportResult result = ImportQuestions(program_.questions, *chosen);
             if (!result.opened) return;
             auto designer = context();
-            designer::ShowImportedQuestions(designer);
+            designer::showImportedQuestions(designer);
             if (result.stoppedAtLimit) {
-                program_.services.showMessage(designer::ImportLimitMessage());
+                program_.services.showMessage(designer::importLimitMessage());
             }
         },
         [&chosen] { return QStringLiteral("%1 importieren").arg(QFileInfo(*chosen).fileName()); });
@@ -302,7 +302,7 @@ void TForm2::Speichern1Click() {
 
 void TForm2::Speichernunter1Click() {
     const auto chosen = program_.services.saveFileDialog(
-        designer::QuestionSaveDialog(program_.questions.questionFileName));
+        designer::questionSaveDialog(program_.questions.questionFileName));
     if (!chosen) return;
     auto designer = context();
     designer::saveUnderName(designer, *chosen);
@@ -329,7 +329,7 @@ void TForm2::AlsPDFspeichern1Click() {
         designer::sheetPdfDialog(program_.questions.questionFileName, sheet->kind));
     if (!chosen) return;
     sheetOutput_->writePdf(*sheet,
-                           designer::WithDefaultExtension(*chosen, designer::kPdfExtension));
+                           designer::withDefaultExtension(*chosen, designer::kPdfExtension));
 }
 
 void TForm2::Rueckgaengig1Click() {
@@ -356,7 +356,7 @@ void TForm2::Button_Frage_ausschneidenClick() {
     editHistory_.storeStep(
         [this] {
             auto designer = context();
-            designer::CutQuestion(designer);
+            designer::cutQuestion(designer);
         },
         [shown] { return QStringLiteral("Frage %1 ausschneiden").arg(shown); });
 }
@@ -365,7 +365,7 @@ void TForm2::Button_Frage_einfuegenMouseDown(const platform::MouseEvent& event) 
     editHistory_.storeStep(
         [this, &event] {
             auto designer = context();
-            designer::InsertQuestion(designer, event.shift);
+            designer::insertQuestion(designer, event.shift);
         },
         [this] { return QStringLiteral("Frage %1 einfügen").arg(state_.currentNumber); });
 }
@@ -377,14 +377,14 @@ void TForm2::Button_Frage_loeschenClick() {
     editHistory_.storeStep(
         [this] {
             auto designer = context();
-            designer::DeleteQuestion(designer);
+            designer::deleteQuestion(designer);
         },
         [shown] { return QStringLiteral("Frage %1 löschen").arg(shown); });
 }
 
 void TForm2::Button_SuchenClick() {
     auto designer = context();
-    designer::SearchClick(designer);
+    designer::searchClick(designer);
 }
 
 void TForm2::Rich_exportMouseDown(const platform::MouseEvent& event) {

@@ -13,15 +13,17 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "forms/design_constants.h"
+#include "platform/installed_data.h"
+#include "ui/qt/dialog_start_folder.h"
 #include "ui/qt/displayed_lines.h"
+#include "ui/qt/file_dialog_layout.h"
 #include "ui/qt/font_color_dialog.h"
 #include "ui/qt/qt_conversions.h"
 
 namespace ui::qt {
 
 namespace {
-
-const QString kTitle = QStringLiteral("Kwislaro");
 
 QStringList nameFilters(const std::vector<platform::FileFilter>& filters) {
     QStringList result;
@@ -36,7 +38,12 @@ QStringList nameFilters(const std::vector<platform::FileFilter>& filters) {
 
 std::optional<QString> runFileDialog(QWidget* parent, const platform::FileDialogOptions& options,
                                      QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, options.title, options.initialFolder);
+    // A teacher opening a file for the first time finds the example quiz; a new file is
+    // never proposed inside the installation.
+    const QString fallback =
+        mode == QFileDialog::AcceptOpen ? platform::installedExampleFolder() : QString();
+    QFileDialog dialog(parent, options.title, dialogStartFolder(options.initialFolder, fallback));
+    layOutFileDialog(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -68,17 +75,17 @@ QWidget* QtServices::prepareModal() {
 
 void QtServices::showMessage(const QString& text) {
     QWidget* parent = prepareModal();
-    QMessageBox::information(parent, kTitle, text, QMessageBox::Ok);
+    QMessageBox::information(parent, kProgramTitle, text, QMessageBox::Ok);
 }
 
 bool QtServices::confirm(const QString& text) {
     QWidget* parent = prepareModal();
-    return QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(parent, kProgramTitle, text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 platform::SaveChoice QtServices::askToSaveChanges(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::NoButton, prepareModal());
+    QMessageBox box(QMessageBox::Warning, kProgramTitle, text, QMessageBox::NoButton, prepareModal());
     QPushButton* save = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
     QPushButton* discard =
         box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
@@ -133,6 +140,10 @@ QString QtServices::windowsFolder() {
     // The system-wide settings folder plays the Windows folder elsewhere.
     return QStringLiteral("/etc/kwislaro");
 #endif
+}
+
+QString QtServices::installedDataFolder() {
+    return platform::installedDataFolder();
 }
 
 QStringList QtServices::commandLine() {

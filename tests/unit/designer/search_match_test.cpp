@@ -35,7 +35,7 @@ TEST(QuestionContains, LooksWithinEachLineAndEachAnswerAsStored) {
     const Frage question = sample();
     for (const auto& c : cases) {
         const QString term = QString::fromUtf16(c.term);
-        EXPECT_EQ(designer::QuestionContains(question, designer::UpperCaseGerman(term)), c.found)
+        EXPECT_EQ(designer::questionContains(question, designer::UpperCaseGerman(term)), c.found)
             << term.toStdString();
     }
 }

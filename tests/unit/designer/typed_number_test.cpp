@@ -30,7 +30,7 @@ TEST(ResolveTypedNumber, StaysWithinTheFileAndGrowsItByOneAtMost) {
         {-1, 0, 1, true},
     };
     for (const TypedCase& c : cases) {
-        const designer::TypedTarget target = designer::ResolveTypedNumber(c.typed, c.count);
+        const designer::TypedTarget target = designer::resolveTypedNumber(c.typed, c.count);
         EXPECT_EQ(target.number, c.number) << c.typed << " of " << c.count;
         EXPECT_EQ(target.grows, c.grows) << c.typed << " of " << c.count;
     }

@@ -86,6 +86,21 @@ TEST_F(Writer, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_TRUE(bytes.contains("\r\nAntwort_4=0\x80\t\x96\r\n")) << bytes.constData();
 }
 
+TEST_F(Writer, ALoneSurrogateIsOneQuestionMarkAndKeepsWhatFollows) {
+    data.questionCount = 1;
+    const char16_t highThenLetter[] = {u'x', 0xD83D, u'y', 0xDE00, u'z'};
+    data.questionStore.at(1).FZ1 = QString(reinterpret_cast<const QChar*>(highThenLetter), 5);
+    const QByteArray bytes = writeQuestions(data);
+    EXPECT_TRUE(bytes.contains("\r\nFZ1=x?y?z\r\n")) << bytes.constData();
+}
+
+TEST_F(Writer, OnlyAWholeCrLfOfAnAnswerBecomesATab) {
+    data.questionCount = 1;
+    data.questionStore.at(1).Antwort[2] = QStringLiteral("0a\r\nb\r\r\n\nc\n\r");
+    const QByteArray bytes = writeQuestions(data);
+    EXPECT_TRUE(bytes.contains("\r\nAntwort_2=0a\tb\r\t\nc\n\r\r\n")) << bytes.constData();
+}
+
 TEST_F(Writer, LeavesEveryTabOfTheAnswersAsALineBreak) {
     writeQuestions(data);
     Frage expected = sampleQuestion();

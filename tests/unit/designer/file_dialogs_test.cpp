@@ -17,7 +17,7 @@ TEST(WithDefaultExtension, CompletesOnlyANameWithoutExtension) {
         {"C:\\Quiz.d\\fragen", "C:\\Quiz.d\\fragen.TXT"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(designer::WithDefaultExtension(QString::fromUtf8(c.chosen),
+        EXPECT_EQ(designer::withDefaultExtension(QString::fromUtf8(c.chosen),
                                                  designer::kQuestionFileExtension),
                   QString::fromUtf8(c.saved))
             << c.chosen;

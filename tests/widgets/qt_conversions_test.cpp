@@ -1,11 +1,6 @@
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-
 #include "ui/qt/qt_conversions.h"
-#include "ui/qt/translations.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -41,14 +36,6 @@ TEST(TextConversion, CrLfLinesBecomeWidgetLinesAndBack) {
     const QString data = QStringLiteral("eins\r\nzwei\r\n\r\ndrei");
     EXPECT_EQ(ui::qt::toWidgetText(data), QStringLiteral("eins\nzwei\n\ndrei"));
     EXPECT_EQ(ui::qt::toDataText(ui::qt::toWidgetText(data)), data);
-}
-
-TEST(Translations, StandardButtonsSpeakGerman) {
-    ASSERT_TRUE(ui::qt::installGermanTranslations(*qApp));
-    QMessageBox box(QMessageBox::Question, QString(), QString(),
-                    QMessageBox::Yes | QMessageBox::No);
-    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Ja"));
-    EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Nein"));
 }
 
 }  // namespace

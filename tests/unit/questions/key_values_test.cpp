@@ -1,62 +1,10 @@
+#include "questions/key_values.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
-#include "questions/key_classification.h"
-#include "questions/key_values.h"
-#include "questions/question_text.h"
 
 namespace {
-
-struct KeyCase {
-    const char* keyPart;
-    QuestionKey key;
-};
-
-TEST(ClassifyKey, LaterTestsOverrideAndOnlyMinMaxMustBeginTheKey) {
-    const KeyCase cases[] = {
-        {"FZ1=", QuestionKey::FZ1},
-        {"FZ2=", QuestionKey::FZ2},
-        {"FZ3=", QuestionKey::FZ3},
-        {"Min=", QuestionKey::Min},
-        {"Max=", QuestionKey::Max},
-        {"Antwort_1=", QuestionKey::Answer1},
-        {"Antwort_4=", QuestionKey::Answer4},
-        {"  FZ2 =", QuestionKey::FZ2},
-        {"xAntwort_3=", QuestionKey::Answer3},
-        {" Min=", QuestionKey::Ignored},
-        {"xMax=", QuestionKey::Ignored},
-        {"Minimum=", QuestionKey::Min},
-        {"FZ1FZ3=", QuestionKey::FZ3},
-        {"MinFZ1=", QuestionKey::Min},
-        {"FZ1Min=", QuestionKey::FZ1},
-        {"MaxAntwort_2=", QuestionKey::Answer2},
-        {"Antwort_4Antwort_1=", QuestionKey::Answer4},
-        {"fz1=", QuestionKey::Ignored},
-        {"Antwort_5=", QuestionKey::Ignored},
-        {"", QuestionKey::Ignored},
-    };
-    for (const KeyCase& keyCase : cases) {
-        EXPECT_EQ(ClassifyKey(QByteArrayView(keyCase.keyPart)), keyCase.key) << keyCase.keyPart;
-    }
-}
-
-TEST(KeyPart, EndsAtTheFirstEqualsSign) {
-    EXPECT_EQ(keyPartOf("Antwort_1=FZ2=x"), QByteArrayView("Antwort_1="));
-    EXPECT_EQ(keyPartOf("FZ1 ohne Zeichen"), QByteArrayView());
-}
-
-TEST(Trimming, RemovesEveryCodeUpTo32AtBothEndsOnly) {
-    EXPECT_EQ(trimmedText(u"\x01 \t\r\nA b\x1f\x20"), u"A b");
-    EXPECT_EQ(trimmedText(u"\u00a0x\u007f"), u"\u00a0x\u007f");
-    EXPECT_EQ(trimmedBytes(QByteArrayView("\x00\x1a x\t\x81", 6)), QByteArrayView("x\t\x81"));
-    EXPECT_EQ(trimmedBytes(" \t "), QByteArrayView());
-}
-
-TEST(LineBreakConversions, ReplaceEveryOccurrence) {
-    EXPECT_EQ(TabsToLineBreaks(QStringLiteral("0a\tb\t\tc")), u"0a\r\nb\r\n\r\nc");
-    EXPECT_EQ(LineBreaksToTabs(QStringLiteral("0a\r\nb\r\r\n\nc\n\r")), u"0a\tb\r\t\nc\n\r");
-    EXPECT_EQ(LineBreaksToSpaces(QStringLiteral("0a\r\nb")), u"0a b");
-}
 
 // Runs a single key line into a blank-like question.
 Frage afterLine(const QByteArray& line, AnswerRule answers = kMainReaderAnswers) {
@@ -65,6 +13,11 @@ Frage afterLine(const QByteArray& line, AnswerRule answers = kMainReaderAnswers)
     question.Max = -1;
     storeKeyLine(question, line, answers);
     return question;
+}
+
+TEST(KeyValue, TheKeyEndsAtTheFirstEqualsSign) {
+    EXPECT_EQ(afterLine("Antwort_1=FZ2=x").Antwort[1], u"FZ2=x");
+    EXPECT_EQ(afterLine("FZ2=Min=5").FZ2, u"Min=5");
 }
 
 TEST(KeyValue, QuestionLinesTakeTwoHundredTrimThenCutTo120) {
