@@ -341,6 +341,8 @@ void TForm2::Wiederholen1Click() {
 }
 
 void TForm2::showEditState() {
+    // The game's timers tick many times a second; a hidden designer has nothing to show.
+    if (!form.visible) return;
     const QString caption = designer::designerCaption(editHistory_.hasUnsavedChanges());
     if (form.caption != caption) form.caption = caption;
     Control& undo = form[QStringLiteral("Rueckgaengig1")];
