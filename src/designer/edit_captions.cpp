@@ -10,9 +10,8 @@ QString namedCommand(const QString& command, const QString& stepText) {
 
 }  // namespace
 
-QString designerCaption(bool unsaved) {
-    const QString caption = QStringLiteral("Kwislaro - Fragendesigner");
-    return unsaved ? caption + QStringLiteral(" *") : caption;
+QString designerCaption(const QString& designed, bool unsaved) {
+    return unsaved ? designed + QStringLiteral(" *") : designed;
 }
 
 QString undoCaption(const QString& stepText) {

@@ -32,6 +32,7 @@ constexpr int kHundredStep = 100;
 
 TForm2::TForm2(Program& program, GameWindow& game) : program_(program), game_(game) {
     designForm2(form);
+    designedCaption_ = form.caption;
     bindHandlers();
     FormCreate();
 }
@@ -343,7 +344,8 @@ void TForm2::Wiederholen1Click() {
 void TForm2::showEditState() {
     // The game's timers tick many times a second; a hidden designer has nothing to show.
     if (!form.visible) return;
-    const QString caption = designer::designerCaption(editHistory_.hasUnsavedChanges());
+    const QString caption =
+        designer::designerCaption(designedCaption_, editHistory_.hasUnsavedChanges());
     if (form.caption != caption) form.caption = caption;
     Control& undo = form[QStringLiteral("Rueckgaengig1")];
     undo.enabled = editHistory_.canUndo();

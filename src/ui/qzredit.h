@@ -100,4 +100,5 @@ class TForm2 {
     designer::DesignerState state_;
     designer::EditHistory editHistory_{[this] { return context(); }};
     designer::SheetOutput* sheetOutput_ = nullptr;
+    QString designedCaption_;
 };
