@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -27,6 +28,7 @@ constexpr double kGapMillimetres = 4;      // between two blocks
 constexpr int kPdfResolution = 300;
 constexpr int kTextPoints = 11;
 constexpr int kBandPoints = 8;
+constexpr double kTitleShare = 0.6;  // of the header line, the rest for the author
 
 const QString kFontFamily = QStringLiteral("Arial");
 const QColor kBandColour(0x55, 0x55, 0x55);
@@ -73,12 +75,17 @@ void paintBands(QPainter& painter, const PageGeometry& page, const designer::Pri
     const double width = page.contentWidth();
     const double headerText = page.millimetres(kHeaderMillimetres - 4);
     const QRectF header(0, 0, width, headerText);
+    // A long title and author share the line without running into each other.
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(header, Qt::AlignLeft | Qt::AlignBottom, sheet.title);
+    painter.drawText(
+        header, Qt::AlignLeft | Qt::AlignBottom,
+        painter.fontMetrics().elidedText(sheet.title, Qt::ElideRight, int(width * kTitleShare)));
     font.setBold(false);
     painter.setFont(font);
-    painter.drawText(header, Qt::AlignRight | Qt::AlignBottom, sheet.author);
+    painter.drawText(header, Qt::AlignRight | Qt::AlignBottom,
+                     painter.fontMetrics().elidedText(sheet.author, Qt::ElideRight,
+                                                      int(width * (0.95 - kTitleShare))));
     const double footerTop = page.pageHeight() - page.millimetres(kFooterMillimetres - 4);
     const QRectF footer(0, footerTop, width, page.pageHeight() - footerTop);
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignTop, sheet.heading);
