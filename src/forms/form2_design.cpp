@@ -292,6 +292,7 @@ void addMenus(Form& form) {
     addMenuItem(form, u"Importieren1"_s, u"Datei1"_s, u"Importieren"_s);
     addMenuItem(form, u"Speichern1"_s, u"Datei1"_s, u"Speichern"_s);
     addMenuItem(form, u"Speichernunter1"_s, u"Datei1"_s, u"Speichern unter"_s);
+    addMenuItem(form, u"Pruefen1"_s, u"Datei1"_s, u"Prüfen"_s);
     addMenuItem(form, u"N1"_s, u"Datei1"_s, u"-"_s);
     addMenuItem(form, u"Drucken1"_s, u"Datei1"_s, u"Drucken…"_s).shortcuts = {u"Ctrl+P"_s};
     addMenuItem(form, u"AlsPDFspeichern1"_s, u"Datei1"_s, u"Als PDF speichern…"_s);

@@ -5,6 +5,7 @@
 #include "designer/answer_marking.h"
 #include "designer/edit_captions.h"
 #include "designer/export_command.h"
+#include "designer/file_check.h"
 #include "designer/file_commands.h"
 #include "designer/file_dialogs.h"
 #include "designer/insert_question.h"
@@ -89,6 +90,7 @@ void TForm2::bindHandlers() {
     onClick("Importieren1", &TForm2::Importieren1Click);
     onClick("Speichern1", &TForm2::Speichern1Click);
     onClick("Speichernunter1", &TForm2::Speichernunter1Click);
+    onClick("Pruefen1", &TForm2::Pruefen1Click);
     onClick("Drucken1", &TForm2::Drucken1Click);
     onClick("AlsPDFspeichern1", &TForm2::AlsPDFspeichern1Click);
     onClick("Rueckgaengig1", &TForm2::Rueckgaengig1Click);
@@ -238,9 +240,9 @@ bool TForm2::settleUnsavedChanges() {
     const QString question = designer::unsavedChangesQuestion(program_.questions.questionFileName);
     switch (program_.services.askToSaveChanges(question)) {
         case platform::SaveChoice::Save:
-            // A failed save ends the command here: the designer stays, with its changes.
-            Speichern1Click();
-            return true;
+            // A failed save ends the command here, a declined one too: the designer stays,
+            // with its changes.
+            return saveToItsFile();
         case platform::SaveChoice::Discard:
             return true;
         case platform::SaveChoice::Cancel:
@@ -296,9 +298,14 @@ void TForm2::Importieren1Click() {
 }
 
 void TForm2::Speichern1Click() {
+    saveToItsFile();
+}
+
+bool TForm2::saveToItsFile() {
     auto designer = context();
-    designer::saveToItsFile(designer);
+    if (!designer::saveToItsFile(designer)) return false;
     editHistory_.markSaved();
+    return true;
 }
 
 void TForm2::Speichernunter1Click() {
@@ -306,8 +313,7 @@ void TForm2::Speichernunter1Click() {
         designer::questionSaveDialog(program_.questions.questionFileName));
     if (!chosen) return;
     auto designer = context();
-    designer::saveUnderName(designer, *chosen);
-    editHistory_.markSaved();
+    if (designer::saveUnderName(designer, *chosen)) editHistory_.markSaved();
 }
 
 std::optional<designer::PrintedSheet> TForm2::chosenSheet(bool forPdf) {
@@ -353,6 +359,11 @@ void TForm2::showEditState() {
     Control& redo = form[QStringLiteral("Wiederholen1")];
     redo.enabled = editHistory_.canRedo();
     redo.caption = designer::redoCaption(redo.enabled ? editHistory_.redoText() : QString());
+}
+
+void TForm2::Pruefen1Click() {
+    auto designer = context();
+    designer::checkQuestionFileOnDisk(designer);
 }
 
 void TForm2::Button_Frage_ausschneidenClick() {

@@ -60,6 +60,7 @@ class TForm2 {
     void Importieren1Click();
     void Speichern1Click();
     void Speichernunter1Click();
+    void Pruefen1Click();
     void Drucken1Click();
     void AlsPDFspeichern1Click();
 
@@ -89,6 +90,8 @@ class TForm2 {
     designer::DesignerContext context();
     // Unsaved changes are saved, dropped or kept as the user answers; false to stay.
     bool settleUnsavedChanges();
+    // Speichern; false when the user declined it.
+    bool saveToItsFile();
     void showEditState();
     std::optional<designer::PrintedSheet> chosenSheet(bool forPdf);
     // A move that may grow the file; the growth is its step.

@@ -80,17 +80,29 @@ std::optional<PrintArguments> parse(const QStringList& arguments, QTextStream& e
     return parsed;
 }
 
+void useOffscreenPlatform() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 // Fonts and painting need a GUI application; the offscreen platform needs no display.
 std::unique_ptr<QGuiApplication> guiApplicationIfNone() {
     if (QCoreApplication::instance()) return nullptr;
     static int argc = 1;
     static char name[] = "kwislaro-tool";
     static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 }  // namespace
+
+std::unique_ptr<QCoreApplication> toolApplication(int& argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], "print") == 0) {
+        useOffscreenPlatform();
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
 
 int runPrintCommand(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     try {

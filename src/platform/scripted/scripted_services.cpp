@@ -18,6 +18,8 @@ QString kindName(DialogAnswer::Kind kind) {
             return QStringLiteral("confirmation");
         case DialogAnswer::Kind::SaveChanges:
             return QStringLiteral("unsaved-changes question");
+        case DialogAnswer::Kind::List:
+            return QStringLiteral("list");
     }
     return {};
 }
@@ -48,6 +50,13 @@ SaveChoice ScriptedServices::askToSaveChanges(const QString& text) {
     messages.push_back({text, true, false});
     const auto answer = takeAnswer(DialogAnswer::Kind::SaveChanges, text);
     return answer ? answer->saveChoice : SaveChoice::Cancel;
+}
+
+std::optional<int> ScriptedServices::listDialog(const ListDialogOptions& options) {
+    lists.push_back(options);
+    const auto answer = takeAnswer(DialogAnswer::Kind::List, options.title);
+    if (!answer || answer->cancel) return std::nullopt;
+    return answer->row;
 }
 
 std::optional<QString> ScriptedServices::openFileDialog(const FileDialogOptions& options) {
