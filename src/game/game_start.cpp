@@ -73,7 +73,7 @@ void NewGame(GameContext& context) {
     hide(window, "Antwortenanzeiger");
 }
 
-void resetForStart(GameContext& context) {
+void ResetForStart(GameContext& context) {
     Form& window = context.window;
     context.random.reseed(context.services.millisecondsSinceMidnight());
     // The design's client area is what the outer size of 803 by 600 pixels frames.

@@ -11,6 +11,6 @@ void NewGame(GameContext& context);
 
 // The start of a start-up sequence, before a question file is loaded: window size, no
 // questions, a new player without winnings, a new game. The font reset follows it.
-void resetForStart(GameContext& context);
+void ResetForStart(GameContext& context);
 
 }  // namespace game

@@ -27,4 +27,4 @@ struct CommandLineContext {
 // texts, then the switches of the command line in their order. The E switch loads the
 // language texts and the B switch prepares and loads the best list at once, so their errors
 // arrive here.
-void readCommandLine(CommandLineContext& context);
+void ReadCommandLine(CommandLineContext& context);

@@ -31,7 +31,7 @@ void TForm1::showGameWindow() {
 }
 
 void TForm1::FormActivate() {
-    readCommandLine();
+    ReadCommandLine();
     ResetForStart();
     if (!chooseQuestionFile(program_.services, program_.settings, program_.questions)) {
         form.close();

@@ -50,7 +50,7 @@ class TForm1 : public GameWindow, private QuestionLoadView {
     void HideGameButtons();
 
     // --- menus, best list, language (qzr_shell.cpp) ---
-    void readCommandLine();
+    void ReadCommandLine();
     void Fragendateiauswaehlen1Click();
     void Fragendateibearbeiten1Click();
     void Schriftart1Click();

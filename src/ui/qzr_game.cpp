@@ -155,7 +155,7 @@ void TForm1::Click_Jo_PubMouseDown(const MouseEvent& /*event*/) {
 
 void TForm1::ResetForStart() {
     auto context = gameContext(program_, form);
-    game::resetForStart(context);
+    game::ResetForStart(context);
     designer_.resetForNewGame();
     ResetFonts();
 }

@@ -32,7 +32,7 @@ void TForm1::bindShellHandlers() {
     form[QStringLiteral("Copyright1")].onClick = [this] { openLinkAddress(); };
 }
 
-void TForm1::readCommandLine() {
+void TForm1::ReadCommandLine() {
     CommandLineContext context{program_.services,
                                program_.settings,
                                program_.texts,
@@ -41,7 +41,7 @@ void TForm1::readCommandLine() {
                                program_.game.shortDisplayCountdown,
                                form,
                                designer_.form};
-    ::readCommandLine(context);
+    ::ReadCommandLine(context);
 }
 
 void TForm1::ResetFonts() {
