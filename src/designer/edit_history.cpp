@@ -51,14 +51,18 @@ void EditHistory::push(std::optional<EditStep> step) {
 }
 
 void EditHistory::storeStep(const std::function<void()>& command,
-                            const std::function<QString()>& text) {
+                            const std::function<QString()>& text,
+                            const std::function<bool()>& isStep) {
+    const auto record = [&] {
+        if (!isStep || isStep()) push(recorder_.takeStep(context_(), text(), StepScope::Store));
+    };
     try {
         command();
     } catch (...) {
-        push(recorder_.takeStep(context_(), text(), StepScope::Store));
+        record();
         throw;
     }
-    push(recorder_.takeStep(context_(), text(), StepScope::Store));
+    record();
 }
 
 void EditHistory::recordTyping() {

@@ -26,8 +26,10 @@ class EditHistory : public EditObserver {
     // After every handler of the window.
     void handled();
     // A command that may change the store (cut, insert, delete, import, growing the file): a
-    // step named when it is done, also when the command fails half-way.
-    void storeStep(const std::function<void()>& command, const std::function<QString()>& text);
+    // step named when it is done, also when the command fails half-way; with a condition,
+    // only when it holds afterwards.
+    void storeStep(const std::function<void()>& command, const std::function<QString()>& text,
+                   const std::function<bool()>& isStep = {});
     // A change of the shown fields alone (the prize lists, the letters); typing before it is a
     // step of its own.
     void fieldStep(const std::function<void()>& change, const QString& text);

@@ -24,6 +24,21 @@ ShownFields tidiedFields(const DesignerContext& context) {
     return fields;
 }
 
+// Most entries are untouched copies of the kept ones, sharing their texts: those are told
+// apart without comparing a character.
+bool sameEntry(const Frage& a, const Frage& b) {
+    // The same characters in memory, as many of them: the same text.
+    const auto shared = [](const QString& x, const QString& y) {
+        return x.constData() == y.constData() && x.size() == y.size();
+    };
+    bool texts = shared(a.FZ1, b.FZ1) && shared(a.FZ2, b.FZ2) && shared(a.FZ3, b.FZ3);
+    for (int k = 1; texts && k <= Answers::kCount; ++k) texts = shared(a.Antwort[k], b.Antwort[k]);
+    if (texts) {
+        return a.Min == b.Min && a.Max == b.Max && a.Nr == b.Nr && a.Used == b.Used;
+    }
+    return a == b;
+}
+
 // A number typed into the number field edits no question.
 bool sameQuestionFields(ShownFields a, const ShownFields& b) {
     a.numberText = b.numberText;
@@ -44,7 +59,7 @@ void EditRecorder::takeStore(const DesignerContext& context) {
 
 void EditRecorder::startFrom(const DesignerContext& context) {
     takeStore(context);
-    noteHandled(context);
+    noteView(context);
     noteLoaded(context);
 }
 
@@ -53,6 +68,18 @@ void EditRecorder::noteLoaded(const DesignerContext& context) {
 }
 
 void EditRecorder::noteHandled(const DesignerContext& context) {
+    const QuestionTable& store = context.questions.questionStore;
+    for (int position = 1; position <= QuestionTable::kSize; ++position) {
+        const Frage& now = store.at(position);
+        Frage& kept = store_->at(position);
+        if (!sameEntry(now, kept)) kept = now;
+    }
+    count_ = context.questions.questionCount;
+    cut_ = cutBufferOf(context.questions);
+    noteView(context);
+}
+
+void EditRecorder::noteView(const DesignerContext& context) {
     shown_ = context.state.currentNumber;
     fields_ = readShownFields(context.window, context.state);
 }
@@ -65,7 +92,7 @@ std::optional<EditStep> EditRecorder::takeStep(const DesignerContext& context, c
     for (int position = 1; position <= QuestionTable::kSize; ++position) {
         const Frage& now = questions.questionStore.at(position);
         Frage& before = store_->at(position);
-        if (now == before) continue;
+        if (sameEntry(now, before)) continue;
         step.entries.push_back({position, before, now});
         before = now;
     }
@@ -80,7 +107,7 @@ std::optional<EditStep> EditRecorder::takeStep(const DesignerContext& context, c
     step.fieldsBefore = fields_;
     count_ = step.countAfter;
     cut_ = cutNow;
-    noteHandled(context);
+    noteView(context);
     step.shownAfter = shown_;
     step.fieldsAfter = fields_;
 
@@ -114,7 +141,7 @@ void EditRecorder::apply(DesignerContext& context, const EditStep& step, bool un
     noteLoaded(context);
     showFields(context.window, context.state, undo ? step.fieldsBefore : step.fieldsAfter);
     takeStore(context);
-    noteHandled(context);
+    noteView(context);
 }
 
 }  // namespace designer

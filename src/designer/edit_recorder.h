@@ -27,8 +27,9 @@ class EditRecorder {
     void startFrom(const DesignerContext& context);
     // The fields show the entry afresh.
     void noteLoaded(const DesignerContext& context);
-    // A handler of the window ran: the question shown and its fields as it left them are what
-    // the next step starts from. Typing between two handlers is not noted.
+    // A handler of the window ran: what it changed without making a step of it (a move that
+    // tidies the question it leaves), the question shown and its fields are what the next step
+    // starts from. Typing between two handlers is not noted.
     void noteHandled(const DesignerContext& context);
 
     // A step from the last one to the present state, nothing when the scope did not change.
@@ -46,6 +47,7 @@ class EditRecorder {
 
   private:
     void takeStore(const DesignerContext& context);
+    void noteView(const DesignerContext& context);
 
     std::unique_ptr<QuestionTable> store_;
     std::int32_t count_ = 0;

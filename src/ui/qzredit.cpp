@@ -154,9 +154,12 @@ void TForm2::UpDownFragenClick(std::int32_t m) {
 }
 
 void TForm2::moveStep(const std::function<void()>& move) {
-    editHistory_.storeStep(move, [this] {
-        return QStringLiteral("Frage %1 anfügen").arg(program_.questions.questionCount);
-    });
+    // Only a move past the end is a step; what a move merely tidies goes with the next one.
+    const std::int32_t countBefore = program_.questions.questionCount;
+    editHistory_.storeStep(
+        move,
+        [this] { return QStringLiteral("Frage %1 anfügen").arg(program_.questions.questionCount); },
+        [this, countBefore] { return program_.questions.questionCount > countBefore; });
 }
 
 void TForm2::oneStepArrow(bool up) {
