@@ -293,6 +293,11 @@ void addMenus(Form& form) {
     addMenuItem(form, u"Speichern1"_s, u"Datei1"_s, u"Speichern"_s);
     addMenuItem(form, u"Speichernunter1"_s, u"Datei1"_s, u"Speichern unter"_s);
     addMenuItem(form, u"Pruefen1"_s, u"Datei1"_s, u"Prüfen"_s);
+    addMenuItem(form, u"learningPlatformExport"_s, u"Datei1"_s,
+                u"Für die Lernplattform exportieren"_s);
+    addMenuItem(form, u"exportGift"_s, u"learningPlatformExport"_s, u"GIFT (.gift) …"_s);
+    addMenuItem(form, u"exportXml"_s, u"learningPlatformExport"_s, u"XML (.xml) …"_s);
+    addMenuItem(form, u"exportAiken"_s, u"learningPlatformExport"_s, u"Aiken (.txt) …"_s);
     addMenuItem(form, u"N1"_s, u"Datei1"_s, u"-"_s);
     addMenuItem(form, u"Drucken1"_s, u"Datei1"_s, u"Drucken…"_s).shortcuts = {u"Ctrl+P"_s};
     addMenuItem(form, u"AlsPDFspeichern1"_s, u"Datei1"_s, u"Als PDF speichern…"_s);

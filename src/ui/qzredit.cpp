@@ -9,6 +9,7 @@
 #include "designer/file_commands.h"
 #include "designer/file_dialogs.h"
 #include "designer/insert_question.h"
+#include "designer/learning_platform_exchange.h"
 #include "designer/leave_question.h"
 #include "designer/moves.h"
 #include "designer/new_game_reset.h"
@@ -91,6 +92,18 @@ void TForm2::bindHandlers() {
     onClick("Speichern1", &TForm2::Speichern1Click);
     onClick("Speichernunter1", &TForm2::Speichernunter1Click);
     onClick("Pruefen1", &TForm2::Pruefen1Click);
+    form[QStringLiteral("exportGift")].onClick = [this] {
+        const HandledNote note(editHistory_);
+        exportForLearningPlatform(exchange::ExchangeFormat::gift);
+    };
+    form[QStringLiteral("exportXml")].onClick = [this] {
+        const HandledNote note(editHistory_);
+        exportForLearningPlatform(exchange::ExchangeFormat::learningPlatformXml);
+    };
+    form[QStringLiteral("exportAiken")].onClick = [this] {
+        const HandledNote note(editHistory_);
+        exportForLearningPlatform(exchange::ExchangeFormat::aiken);
+    };
     onClick("Drucken1", &TForm2::Drucken1Click);
     onClick("AlsPDFspeichern1", &TForm2::AlsPDFspeichern1Click);
     onClick("Rueckgaengig1", &TForm2::Rueckgaengig1Click);
@@ -285,10 +298,12 @@ void TForm2::ffnen1Click() {
 
 void TForm2::Importieren1Click() {
     if (editHistory_.hasUnsavedChanges() && !settleUnsavedChanges()) return;
-    const auto chosen = program_.services.openFileDialog(designer::questionOpenDialog());
+    const auto chosen = program_.services.openFileDialog(designer::questionImportDialog());
     if (!chosen) return;
     editHistory_.storeStep(
         [this, &chosen] {
+            auto learningPlatform = context();
+            if (designer::importLearningPlatformFile(learningPlatform, *chosen)) return;
             const ImportResult result = ImportQuestions(program_.questions, *chosen);
             if (!result.opened) return;
             auto designer = context();
@@ -298,6 +313,15 @@ void TForm2::Importieren1Click() {
             }
         },
         [&chosen] { return QStringLiteral("%1 importieren").arg(QFileInfo(*chosen).fileName()); });
+}
+
+void TForm2::exportForLearningPlatform(exchange::ExchangeFormat format) {
+    auto designer = context();
+    designer::takeEditsForSaving(designer);
+    const auto chosen = program_.services.saveFileDialog(
+        designer::learningPlatformSaveDialog(format, program_.questions.questionFileName));
+    if (!chosen) return;
+    designer::exportForLearningPlatform(designer, format, *chosen);
 }
 
 void TForm2::Speichern1Click() {

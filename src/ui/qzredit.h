@@ -8,6 +8,7 @@
 #include "designer/export_command.h"
 #include "designer/sheet_output.h"
 #include "platform/form.h"
+#include "questions/exchange/exchange_formats.h"
 #include "ui/game_window.h"
 #include "ui/program.h"
 
@@ -61,6 +62,9 @@ class TForm2 {
     void Speichern1Click();
     void Speichernunter1Click();
     void Pruefen1Click();
+    // "Für die Lernplattform exportieren": the edits of the question shown into the store,
+    // then the store into a file of the chosen format.
+    void exportForLearningPlatform(exchange::ExchangeFormat format);
     void Drucken1Click();
     void AlsPDFspeichern1Click();
 
