@@ -27,10 +27,11 @@ int main(int argc, char** argv) {
     ui::qt::applyLook(qtApplication);
 
     ui::qt::QtServices services(parameters);
-    Application application(services);
+    // The designer's undo stack and printing outlive the windows that use them.
     ui::qt::QtUndoHistory designerHistory;
-    application.form2.useUndoHistory(designerHistory);
     ui::qt::QtSheetOutput sheetOutput;
+    Application application(services);
+    application.form2.useUndoHistory(designerHistory);
     application.form2.useSheetOutput(sheetOutput);
     ui::qt::QtDesktopView view(application.desktop);
     services.beforeModal = [&view] { view.sync(); };
