@@ -9,9 +9,9 @@ namespace {
 
 // A new subcommand is one more row here.
 constexpr std::array kSubcommands = {
-    Subcommand{"check", "check DATEI...",
-               "prüft Fragendateien und nennt jeden Fund mit Zeile; Exit-Code 0 ohne Fehler, "
-               "1 mit Fehlern, 2 wenn eine Datei nicht lesbar ist",
+    Subcommand{"check", "check DATEI|ORDNER...",
+               "prüft Fragendateien (in einem Ordner alle *.txt) und nennt jeden Fund mit "
+               "Zeile; Exit-Code 0 ohne Fehler, 1 mit Fehlern, 2 wenn eine Datei nicht lesbar ist",
                runCheckCommand},
     Subcommand{"convert", "convert EIN AUS [--from FORMAT] [--to FORMAT]",
                "wandelt Fragen zwischen Fragendatei (.txt), GIFT (.gift), XML (.xml) und "
@@ -32,7 +32,7 @@ void printHelp(QTextStream& out) {
     out << QStringLiteral(
         "\n  kwislaro-tool --help      zeigt diese Hilfe\n"
         "  kwislaro-tool --version   zeigt die Version\n\n"
-        "Beispiel: kwislaro-tool check Fragen/*.txt\n");
+        "Beispiel: kwislaro-tool check Fragen/\n");
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ class RandomServices : public platform::scripted::ScriptedServices {
         queue(DialogAnswer::Kind::Font);
         return ScriptedServices::fontDialog(initial);
     }
+    std::optional<int> listDialog(const platform::ListDialogOptions& options) override {
+        queue(DialogAnswer::Kind::List);
+        // Any row, and now and then one past the end.
+        answers.front().row = static_cast<int>(random_() % (options.rows.size() + 1));
+        return ScriptedServices::listDialog(options);
+    }
 
   private:
     void queue(DialogAnswer::Kind kind) {
