@@ -32,6 +32,9 @@ void Desktop::start() {
 void Desktop::dispatch(const std::function<void()>& handler) {
     if (ended_) return;
     runGuarded(handler);
+    for (Form* form : forms_) {
+        if (form->onEventHandled) runGuarded(form->onEventHandled);
+    }
     settleWindows();
     // Pushing the new state to the widgets can fail as a handler can, and is met the same way.
     if (afterEvent && !ended_) runGuarded(afterEvent);

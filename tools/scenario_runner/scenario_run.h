@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "support/failing_save_medium.h"
 #include "platform/scripted/scripted_services.h"
 #include "read_only_files.h"
 #include "scenario_tokens.h"
+#include "support/failing_save_medium.h"
 #include "ui/application.h"
 
 // Raised by a failed check or an action the user could not take; ends the file.
@@ -41,6 +41,7 @@ class ScenarioRun {
     void setUpConfirm(const std::vector<Token>& words);
     void setUpDisk(const std::vector<Token>& words);
     void setUpShell(const std::vector<Token>& words);
+    void setUpUnsaved(const std::vector<Token>& words);
     void act(const QString& command, const std::vector<Token>& words);
     void needWords(const std::vector<Token>& words, std::size_t count) const;
     void actStart();
