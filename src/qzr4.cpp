@@ -5,6 +5,8 @@
 
 #include "forms/design_constants.h"
 #include "ui/application.h"
+#include "ui/qt/first_frame_exit.h"
+#include "ui/qt/form_window.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_desktop_view.h"
 #include "ui/qt/qt_services.h"
@@ -28,5 +30,8 @@ int main(int argc, char** argv) {
     services.beforeModal = [&view] { view.sync(); };
     application.start();
     if (application.desktop.ended()) return 0;
+    if (QWidget* game = view.window(application.form1.form.name())) {
+        ui::qt::quitAfterFirstFrameIfAsked(*game);
+    }
     return QApplication::exec();
 }
