@@ -28,10 +28,10 @@ int main(int argc, char** argv) {
     Application application(services);
     ui::qt::QtDesktopView view(application.desktop);
     services.beforeModal = [&view] { view.sync(); };
-    application.start();
-    if (application.desktop.ended()) return 0;
     if (QWidget* game = view.window(application.form1.form.name())) {
         ui::qt::quitAfterFirstFrameIfAsked(*game);
     }
+    application.start();
+    if (application.desktop.ended()) return 0;
     return QApplication::exec();
 }
