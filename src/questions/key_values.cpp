@@ -40,10 +40,10 @@ QByteArrayView firstCharacters(QByteArrayView text, qsizetype limit) {
     return text.first(std::min(text.size(), limit));
 }
 
-// The value rules on what follows the "=" of a line.
-QString questionLineFrom(QByteArrayView value) {
+// The value rules on what follows the "=" of a line; each decodes straight into its field.
+void assignQuestionLine(QString& line, QByteArrayView value) {
     const QByteArrayView trimmed = trimmedBytes(firstCharacters(value, kQuestionLineValueLength));
-    return platform::decodeWindows1252(firstCharacters(trimmed, kQuestionLineLength));
+    platform::assignWindows1252(line, firstCharacters(trimmed, kQuestionLineLength));
 }
 
 std::int32_t amountFrom(QByteArrayView line, QByteArrayView value, std::int32_t fallback) {
@@ -51,8 +51,31 @@ std::int32_t amountFrom(QByteArrayView line, QByteArrayView value, std::int32_t 
     return readInteger(trimmedBytes(firstCharacters(value, kAmountValueLength)));
 }
 
-QString answerFrom(QByteArrayView value, qsizetype limit) {
-    return platform::decodeWindows1252(trimmedBytes(firstCharacters(value, limit)));
+// Each TAB becomes CR LF, written from the back within the room reserved for it.
+void expandTabs(QString& text, qsizetype tabs) {
+    qsizetype from = text.size();
+    text.resize(from + tabs);
+    char16_t* units = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype to = text.size(); from > 0;) {
+        const char16_t unit = units[--from];
+        if (unit == u'\t') {
+            units[--to] = u'\n';
+            units[--to] = u'\r';
+        } else {
+            units[--to] = unit;
+        }
+    }
+}
+
+void assignAnswer(QString& answer, QByteArrayView value, AnswerRule rule) {
+    const QByteArrayView bytes = trimmedBytes(firstCharacters(value, rule.limit));
+    const qsizetype tabs = rule.tabsToLineBreaks ? std::count(bytes.begin(), bytes.end(), '\t') : 0;
+    if (tabs > 0) {
+        if (!answer.isDetached()) answer = QString();
+        answer.reserve(bytes.size() + tabs);
+    }
+    platform::assignWindows1252(answer, bytes);
+    if (tabs > 0) expandTabs(answer, tabs);
 }
 
 }  // namespace
@@ -68,13 +91,13 @@ QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answer
         case QuestionKey::Ignored:
             break;
         case QuestionKey::FZ1:
-            question.FZ1 = questionLineFrom(value);
+            assignQuestionLine(question.FZ1, value);
             break;
         case QuestionKey::FZ2:
-            question.FZ2 = questionLineFrom(value);
+            assignQuestionLine(question.FZ2, value);
             break;
         case QuestionKey::FZ3:
-            question.FZ3 = questionLineFrom(value);
+            assignQuestionLine(question.FZ3, value);
             break;
         case QuestionKey::Min:
             question.Min = amountFrom(line, value, kDisabledMin);
@@ -83,9 +106,7 @@ QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answer
             question.Max = amountFrom(line, value, kMissingMax);
             break;
         default:
-            question.Antwort[answerNumberOf(key)] =
-                answers.tabsToLineBreaks ? TabsToLineBreaks(answerFrom(value, answers.limit))
-                                         : answerFrom(value, answers.limit);
+            assignAnswer(question.Antwort[answerNumberOf(key)], value, answers);
             break;
     }
     return key;

@@ -15,16 +15,30 @@ std::size_t recordIndex(int position) {
 
 }  // namespace
 
-QuestionTable::QuestionTable(const Frage& content) : records_(kSize, content) {}
+QuestionTable::QuestionTable(const Frage& content)
+    : records_(kSize), fillsSeen_(kSize, 0), content_(content) {}
 
 Frage& QuestionTable::at(int position) {
-    return records_[recordIndex(position)];
+    const std::size_t index = recordIndex(position);
+    if (!isCurrent(index)) {
+        records_[index] = content_;
+        fillsSeen_[index] = fills_;
+    }
+    return records_[index];
 }
 
 const Frage& QuestionTable::at(int position) const {
-    return records_[recordIndex(position)];
+    const std::size_t index = recordIndex(position);
+    return isCurrent(index) ? records_[index] : content_;
 }
 
 void QuestionTable::fill(const Frage& content) {
-    for (Frage& record : records_) record = content;
+    content_ = content;
+    ++fills_;
+}
+
+Frage& QuestionTable::recordToOverwrite(int position) {
+    const std::size_t index = recordIndex(position);
+    fillsSeen_[index] = fills_;
+    return records_[index];
 }

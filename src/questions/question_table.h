@@ -5,7 +5,9 @@
 #include "questions/question.h"
 
 // A fixed table of 10000 question records at positions 1 to 10000, allocated once. Every
-// access goes through at(), which refuses positions outside the table.
+// access goes through at(), which refuses positions outside the table. Filling is O(1): a
+// record takes the fill's content when it is next reached, so a load pays only for the
+// records it reads.
 class QuestionTable {
   public:
     static constexpr int kSize = 10000;
@@ -20,6 +22,15 @@ class QuestionTable {
 
     void fill(const Frage& content);
 
+    // The record as it lies, filled or not, for a caller that overwrites all of it: a reader
+    // swaps its question in and reuses the old record's texts for the next one.
+    Frage& recordToOverwrite(int position);
+
   private:
+    bool isCurrent(std::size_t index) const { return fillsSeen_[index] == fills_; }
+
     std::vector<Frage> records_;
+    std::vector<unsigned> fillsSeen_;  // per record, the fill it has taken
+    unsigned fills_ = 1;
+    Frage content_;  // the last fill's content
 };
