@@ -15,11 +15,23 @@ std::size_t recordIndex(int position) {
 
 }  // namespace
 
-QuestionTable::QuestionTable(const Frage& content)
-    : records_(kSize), fillsSeen_(kSize, 0), content_(content) {}
+QuestionTable::QuestionTable(const Frage& content) : content_(content) {
+    // Reserved, not built: memory is taken as records are reached, and it never moves.
+    records_.reserve(kSize);
+    fillsSeen_.reserve(kSize);
+}
+
+std::size_t QuestionTable::reach(int position) {
+    const std::size_t index = recordIndex(position);
+    if (index >= records_.size()) {
+        records_.resize(index + 1);
+        fillsSeen_.resize(index + 1, 0);
+    }
+    return index;
+}
 
 Frage& QuestionTable::at(int position) {
-    const std::size_t index = recordIndex(position);
+    const std::size_t index = reach(position);
     if (!isCurrent(index)) {
         records_[index] = content_;
         fillsSeen_[index] = fills_;
@@ -29,7 +41,7 @@ Frage& QuestionTable::at(int position) {
 
 const Frage& QuestionTable::at(int position) const {
     const std::size_t index = recordIndex(position);
-    return isCurrent(index) ? records_[index] : content_;
+    return index < records_.size() && isCurrent(index) ? records_[index] : content_;
 }
 
 void QuestionTable::fill(const Frage& content) {
@@ -38,7 +50,7 @@ void QuestionTable::fill(const Frage& content) {
 }
 
 Frage& QuestionTable::recordToOverwrite(int position) {
-    const std::size_t index = recordIndex(position);
+    const std::size_t index = reach(position);
     fillsSeen_[index] = fills_;
     return records_[index];
 }

@@ -4,10 +4,10 @@
 
 #include "questions/question.h"
 
-// A fixed table of 10000 question records at positions 1 to 10000, allocated once. Every
-// access goes through at(), which refuses positions outside the table. Filling is O(1): a
-// record takes the fill's content when it is next reached, so a load pays only for the
-// records it reads.
+// A fixed table of 10000 question records at positions 1 to 10000, allocated once, so a
+// record never moves. Every access goes through at(), which refuses positions outside the
+// table. A record is built when first reached, and filling is O(1): a record takes the
+// fill's content when it is next reached, so a load pays only for the records it reads.
 class QuestionTable {
   public:
     static constexpr int kSize = 10000;
@@ -27,6 +27,8 @@ class QuestionTable {
     Frage& recordToOverwrite(int position);
 
   private:
+    // The index of the position, its record built if it was not yet.
+    std::size_t reach(int position);
     bool isCurrent(std::size_t index) const { return fillsSeen_[index] == fills_; }
 
     std::vector<Frage> records_;
