@@ -3,7 +3,7 @@
 #include <QVarLengthArray>
 
 #include "platform/errors.h"
-#include "platform/text_codec.h"
+#include "platform/text_encoding.h"
 #include "questions/key_values.h"
 #include "questions/question_text.h"
 #include "questions/section_reading.h"
@@ -12,10 +12,16 @@ namespace {
 
 using platform::LineReader;
 
-void takeAuthorLine(QuestionData& data, QByteArrayView line, QuestionLoadView& view) {
+// The first characters after the first "=" of a header line, still encoded.
+QByteArrayView headerValue(QByteArrayView line, const LineReader& reader) {
+    const QByteArrayView value = line.sliced(line.indexOf('=') + 1);
+    return platform::firstCharacters(value, kHeaderValueLength, reader.encoding());
+}
+
+void takeAuthorLine(QuestionData& data, QByteArrayView line, const LineReader& reader,
+                    QuestionLoadView& view) {
     if (!beginsNearStart(line, "Autor")) return;
-    data.author =
-        platform::decodeWindows1252(trimmedBytes(valueAfterEquals(line, kHeaderValueLength)));
+    data.author = platform::decodeText(trimmedBytes(headerValue(line, reader)), reader.encoding());
     view.showAuthor(data.author);
 }
 
@@ -26,25 +32,25 @@ QByteArrayView readHeader(QuestionData& data, LineReader& reader, QuestionLoadVi
         line = trimmedBytes(reader.readRawLine());
         if (beginsNearStart(line, "Thema")) {
             // The line is trimmed, the value is not: a blank after "=" stays in the topic.
-            data.topic = platform::decodeWindows1252(valueAfterEquals(line, kHeaderValueLength));
+            data.topic = platform::decodeText(headerValue(line, reader), reader.encoding());
             view.appendTopicToCaption(data.topic);
         } else {
             view.setStandardCaption();
         }
-        takeAuthorLine(data, line, view);
+        takeAuthorLine(data, line, reader, view);
     } while (!line.startsWith("Fragen") && !reader.atEnd());
     return line;
 }
 
 // The line without its first "[" and first "]", trimmed, as an integer.
-std::int32_t sectionNumber(QByteArrayView line) {
+std::int32_t sectionNumber(QByteArrayView line, platform::TextEncoding encoding) {
     const qsizetype open = line.indexOf('[');
     const qsizetype close = line.indexOf(']');
     QVarLengthArray<char, 64> rest;
     for (qsizetype i = 0; i < line.size(); ++i) {
         if (i != open && i != close) rest.append(line[i]);
     }
-    return readInteger(trimmedBytes(QByteArrayView(rest.data(), rest.size())));
+    return readInteger(trimmedBytes(QByteArrayView(rest.data(), rest.size())), encoding);
 }
 
 bool hasValidMarker(const QString& answer) {
@@ -66,14 +72,14 @@ bool readSections(QuestionData& data, LineReader& reader, QuestionLoadView& view
             QByteArrayView line;
             do {
                 line = trimmedBytes(reader.readRawLine());
-                takeAuthorLine(data, line, view);
+                takeAuthorLine(data, line, reader, view);
             } while (!line.startsWith('[') && !reader.atEnd());
             if (!line.contains('[')) {
                 lastReadAgain();
                 view.reportFaultyQuestion(lastStored > 0 ? lastStored : numberBefore);
                 return false;
             }
-            const std::int32_t number = sectionNumber(line);
+            const std::int32_t number = sectionNumber(line, reader.encoding());
             if (!QuestionTable::contains(number)) {
                 lastReadAgain();
                 view.reportFaultyQuestion(number);
@@ -113,11 +119,12 @@ QString questionCountErrorText(std::int32_t count) {
 }
 
 void readQuestions(QuestionData& data, LineReader& reader, QuestionLoadView& view) {
+    data.questionFileEncoding = reader.encoding();
     QByteArrayView line = findHeaderLine(reader);
     if (beginsNearStart(line, "[Thema]")) line = readHeader(data, reader, view);
     if (line.startsWith("Fragen")) {
         const std::int32_t count =
-            readInteger(trimmedBytes(valueAfterEquals(line, kCountValueLength)));
+            readInteger(trimmedBytes(valueAfterEquals(line, kCountValueLength)), reader.encoding());
         if (count < 0 || count > QuestionTable::kSize) {
             throw platform::Error(questionCountErrorText(count));
         }

@@ -20,11 +20,15 @@ class FakeServices : public platform::Services {
     std::optional<platform::Font> fontDialog(const platform::Font&) override {
         return std::nullopt;
     }
+    std::optional<int> listDialog(const platform::ListDialogOptions&) override {
+        return std::nullopt;
+    }
     int millisecondsSinceMidnight() override { return 0; }
     QString shortDate() override { return QStringLiteral("01.01.2000"); }
     void shellOpen(const QString&) override {}
     void setCursorPosition(int, int) override {}
     QString windowsFolder() override { return {}; }
+    QString installedDataFolder() override { return {}; }
     QStringList commandLine() override { return {}; }
     QStringList displayedLines(const platform::Control&) override { return {}; }
 };

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include "icons.h"
 #include "pictures.h"
 
 namespace {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     ok &= write(folder, QStringLiteral("audience.png"), pictures::audience());
     ok &= write(folder, QStringLiteral("language_logo.png"), pictures::languageLogo());
     ok &= write(folder, QStringLiteral("icon.png"), pictures::icon());
+    ok &= icons::writeAppIcons(folder);
     if (args.size() == 3) {
         // The example language file's picture, a Windows bitmap named after its code.
         const QDir examples(args.at(2));

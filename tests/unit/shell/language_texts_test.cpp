@@ -195,6 +195,14 @@ TEST_F(LanguageTexts, SecondLoadWinsWhereItSuppliesTexts) {
     EXPECT_EQ(texts.quitQuestion, u"Really quit?"_s);
 }
 
+TEST_F(LanguageTexts, Utf8FileIsReadAsUtf8WithOrWithoutItsMark) {
+    for (const QByteArray& mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        write(kLanguageFileName, mark + "#1000\r\nPL[Pytanie \xC5\x82\xC3\xB3" "d\xC5\xBA]\r\n");
+        load(u"PL"_s);
+        EXPECT_EQ(game[u"Button_Frage"_s].caption, u"Pytanie łódź"_s) << mark.size();
+    }
+}
+
 TEST_F(LanguageTexts, PictureOfTheCodeIsFoundWhateverItsCaseAndPlaced) {
     write(u"en.bmp"_s, bitmap(201, 202));
     load(u"EN"_s);  // no text file: only the picture
@@ -226,6 +234,28 @@ TEST_F(LanguageTexts, WithoutTheFilesNothingChanges) {
     load(QStringLiteral("E") + QChar(u'\0'));
     EXPECT_EQ(allTargets(), before);
     EXPECT_EQ(picture().picture, design);
+}
+
+TEST_F(LanguageTexts, EachFileMissingFromTheWorkingFolderComesFromTheInstalledOne) {
+    QTemporaryDir installed;
+    auto writeInstalled = [&installed](const QString& name, const QByteArray& content) {
+        QFile file(installed.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    writeInstalled(kLanguageFileName, "#1000\r\nEN[Installed]\r\n");
+    writeInstalled(u"EN.BMP"_s, bitmap(201, 202));
+
+    LoadLanguageTexts(u"EN"_s, game, designer, texts, dir.path(), installed.path());
+    EXPECT_EQ(game[u"Button_Frage"_s].caption, u"Installed"_s);
+    EXPECT_EQ(picture().picture, installed.filePath(u"EN.BMP"_s));
+
+    // The working folder's own file wins; the picture it lacks still comes from the
+    // installation.
+    write(kLanguageFileName, "#1000\r\nEN[Working]\r\n");
+    LoadLanguageTexts(u"EN"_s, game, designer, texts, dir.path(), installed.path());
+    EXPECT_EQ(game[u"Button_Frage"_s].caption, u"Working"_s);
+    EXPECT_EQ(picture().picture, installed.filePath(u"EN.BMP"_s));
 }
 
 TEST_F(LanguageTexts, ShippedEnglishFileCoversEveryKeyAndItsPictureLoads) {
