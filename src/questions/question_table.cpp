@@ -30,7 +30,7 @@ std::size_t QuestionTable::reach(int position) {
     return index;
 }
 
-Frage& QuestionTable::at(int position) {
+Frage& QuestionTable::reachedAt(int position) {
     const std::size_t index = reach(position);
     if (!isCurrent(index)) {
         records_[index] = content_;

@@ -17,7 +17,14 @@ class QuestionTable {
     static constexpr bool contains(int position) { return position >= 1 && position <= kSize; }
 
     // Throws std::out_of_range for a position outside 1..10000.
-    Frage& at(int position);
+    Frage& at(int position) {
+        // The game's draw reaches every record per click: the usual case stays inline.
+        const auto index = static_cast<std::size_t>(position - 1);
+        if (contains(position) && index < records_.size() && isCurrent(index)) {
+            return records_[index];
+        }
+        return reachedAt(position);
+    }
     const Frage& at(int position) const;
 
     void fill(const Frage& content);
@@ -29,6 +36,7 @@ class QuestionTable {
   private:
     // The index of the position, its record built if it was not yet.
     std::size_t reach(int position);
+    Frage& reachedAt(int position);
     bool isCurrent(std::size_t index) const { return fillsSeen_[index] == fills_; }
 
     std::vector<Frage> records_;
