@@ -124,6 +124,9 @@ struct Control {
 
     // Menus and menu items.
     bool checked = false;
+    // Keys that trigger a menu item from anywhere in its window ("Ctrl+Z"); the first one is
+    // shown beside the caption.
+    QStringList shortcuts;
 
     // Timers.
     int interval = 1000;

@@ -31,6 +31,9 @@ void Desktop::start() {
 void Desktop::dispatch(const std::function<void()>& handler) {
     if (ended_) return;
     runGuarded(handler);
+    for (Form* form : forms_) {
+        if (form->onEventHandled) runGuarded(form->onEventHandled);
+    }
     settleWindows();
     if (afterEvent && !ended_) afterEvent();
 }

@@ -33,6 +33,9 @@ class Form {
     std::function<void()> onActivate;
     // The frame's close button; without a handler the window just hides.
     std::function<void()> onCloseButton;
+    // After every event of the program, whichever window it came to: for what a window shows
+    // of its state as a whole (such as a mark of unsaved changes in its caption).
+    std::function<void()> onEventHandled;
 
     Control& add(Control control);
     // Null when there is no control of that name.

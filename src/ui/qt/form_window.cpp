@@ -1,6 +1,8 @@
 #include "ui/qt/form_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -35,6 +37,7 @@ FormWindow::FormWindow(platform::Desktop& desktop, platform::Form& form)
             }
             views_.push_back(std::make_unique<ControlView>(desktop, form, control, client));
             if (!graphic && !firstWindowed_) firstWindowed_ = views_.back()->widget();
+            letMenuKeysPass(views_.back()->widget());
         }
     }
     for (platform::Control& control : form.controls()) {
@@ -66,12 +69,30 @@ void FormWindow::addMissingViews() {
         if (!ControlView::isDrawn(control.kind)) continue;
         views_.push_back(std::make_unique<ControlView>(desktop_, form_, control, centralWidget()));
         QWidget* widget = views_.back()->widget();
+        letMenuKeysPass(widget);
         if (!ControlView::isGraphic(control.kind)) {
             if (!firstWindowed_) firstWindowed_ = widget;
         } else if (firstWindowed_) {
             widget->stackUnder(firstWindowed_);
         }
     }
+}
+
+void FormWindow::letMenuKeysPass(QWidget* widget) {
+    if (menu_) widget->installEventFilter(this);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A text field claims keys such as Ctrl+Z for itself; where the window's menu has an
+    // item on the key, the item acts.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (menu_->isShortcut(QKeySequence(key->keyCombination()))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FormWindow::syncContents() {

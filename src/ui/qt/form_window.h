@@ -33,9 +33,11 @@ class FormWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void addMissingViews();
+    void letMenuKeysPass(QWidget* widget);
     void showCentredFirstTime();
 
     platform::Desktop& desktop_;

@@ -1,6 +1,7 @@
 #include "ui/qt/menu_view.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -56,6 +57,10 @@ void MenuView::addItems(QMenu& menu, const QString& parentName) {
 
 void MenuView::connectEntry(platform::Control& control, QAction* action, QMenu* subMenu) {
     action->setObjectName(control.name);
+    QList<QKeySequence> keys;
+    for (const QString& key : control.shortcuts)
+        keys << QKeySequence(key, QKeySequence::PortableText);
+    action->setShortcuts(keys);
     entries_.push_back({&control, action});
     platform::Desktop& desktop = desktop_;
     if (subMenu) {
@@ -70,6 +75,13 @@ void MenuView::connectEntry(platform::Control& control, QAction* action, QMenu* 
             desktop.dispatch([&control] { platform::clickControl(control); });
         });
     }
+}
+
+bool MenuView::isShortcut(const QKeySequence& key) const {
+    for (const Entry& entry : entries_) {
+        if (entry.action->shortcuts().contains(key)) return true;
+    }
+    return false;
 }
 
 void MenuView::sync() {
