@@ -38,6 +38,14 @@ bool isValidUtf8(QByteArrayView bytes);
 inline QString decodeText(QByteArrayView bytes, TextEncoding encoding) {
     return isUtf8(encoding) ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
 }
+// As decodeText, into text; Windows-1252 reuses text's own buffer.
+inline void assignText(QString& text, QByteArrayView bytes, TextEncoding encoding) {
+    if (isUtf8(encoding)) {
+        text = QString::fromUtf8(bytes);
+    } else {
+        assignWindows1252(text, bytes);
+    }
+}
 // The text encoded, without a byte-order mark; Windows-1252 puts "?" for what it cannot hold,
 // so callers check with unencodableCharacters first.
 QByteArray encodeText(QStringView text, TextEncoding encoding);

@@ -41,11 +41,11 @@ using platform::TextEncoding;
 // Trimming works on the bytes in both encodings: a UTF-8 sequence holds no byte below 0x80.
 using platform::firstCharacters;
 
-// The value rules on what follows the "=" of a line.
-QString questionLineFrom(QByteArrayView value, TextEncoding encoding) {
+// The value rules on what follows the "=" of a line; each decodes straight into its field.
+void assignQuestionLine(QString& line, QByteArrayView value, TextEncoding encoding) {
     const QByteArrayView trimmed =
         trimmedBytes(firstCharacters(value, kQuestionLineValueLength, encoding));
-    return platform::decodeText(firstCharacters(trimmed, kQuestionLineLength, encoding), encoding);
+    platform::assignText(line, firstCharacters(trimmed, kQuestionLineLength, encoding), encoding);
 }
 
 std::int32_t amountFrom(QByteArrayView line, QByteArrayView value, std::int32_t fallback,
@@ -55,8 +55,32 @@ std::int32_t amountFrom(QByteArrayView line, QByteArrayView value, std::int32_t 
                        encoding);
 }
 
-QString answerFrom(QByteArrayView value, qsizetype limit, TextEncoding encoding) {
-    return platform::decodeText(trimmedBytes(firstCharacters(value, limit, encoding)), encoding);
+// Each TAB becomes CR LF, written from the back within the room reserved for it.
+void expandTabs(QString& text, qsizetype tabs) {
+    qsizetype from = text.size();
+    text.resize(from + tabs);
+    char16_t* units = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype to = text.size(); from > 0;) {
+        const char16_t unit = units[--from];
+        if (unit == u'\t') {
+            units[--to] = u'\n';
+            units[--to] = u'\r';
+        } else {
+            units[--to] = unit;
+        }
+    }
+}
+
+void assignAnswer(QString& answer, QByteArrayView value, AnswerRule rule, TextEncoding encoding) {
+    const QByteArrayView bytes = trimmedBytes(firstCharacters(value, rule.limit, encoding));
+    // A TAB is one byte in both encodings.
+    const qsizetype tabs = rule.tabsToLineBreaks ? std::count(bytes.begin(), bytes.end(), '\t') : 0;
+    if (tabs > 0) {
+        if (!answer.isDetached()) answer = QString();
+        answer.reserve(bytes.size() + tabs);
+    }
+    platform::assignText(answer, bytes, encoding);
+    if (tabs > 0) expandTabs(answer, tabs);
 }
 
 }  // namespace
@@ -73,13 +97,13 @@ QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answer
         case QuestionKey::Ignored:
             break;
         case QuestionKey::FZ1:
-            question.FZ1 = questionLineFrom(value, encoding);
+            assignQuestionLine(question.FZ1, value, encoding);
             break;
         case QuestionKey::FZ2:
-            question.FZ2 = questionLineFrom(value, encoding);
+            assignQuestionLine(question.FZ2, value, encoding);
             break;
         case QuestionKey::FZ3:
-            question.FZ3 = questionLineFrom(value, encoding);
+            assignQuestionLine(question.FZ3, value, encoding);
             break;
         case QuestionKey::Min:
             question.Min = amountFrom(line, value, kDisabledMin, encoding);
@@ -88,10 +112,7 @@ QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answer
             question.Max = amountFrom(line, value, kMissingMax, encoding);
             break;
         default:
-            question.Antwort[answerNumberOf(key)] =
-                answers.tabsToLineBreaks
-                    ? TabsToLineBreaks(answerFrom(value, answers.limit, encoding))
-                    : answerFrom(value, answers.limit, encoding);
+            assignAnswer(question.Antwort[answerNumberOf(key)], value, answers, encoding);
             break;
     }
     return key;

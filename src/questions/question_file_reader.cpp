@@ -60,34 +60,53 @@ bool hasValidMarker(const QString& answer) {
 // The question loop; false when a question error stopped the load.
 bool readSections(QuestionData& data, LineReader& reader, QuestionLoadView& view) {
     Frage& question = data.workQuestion;
-    for (;;) {
-        QByteArrayView line;
-        do {
-            line = trimmedBytes(reader.readRawLine());
-            takeAuthorLine(data, line, reader, view);
-        } while (!line.startsWith('[') && !reader.atEnd());
-        if (!line.contains('[')) {
-            view.reportFaultyQuestion(question.Nr);
-            return false;
-        }
-        const std::int32_t number = sectionNumber(line, reader.encoding());
-        if (!QuestionTable::contains(number)) {
-            view.reportFaultyQuestion(number);
-            return false;
-        }
-        readSectionOverBlank(reader, question, data.blankQuestion);
-        question.Used = false;
-        question.Nr = number;
-        // The answers' TABs became line breaks as they were read.
-        for (const QString& answer : question.Antwort) {
-            if (!hasValidMarker(answer)) {
+    // Each question read is swapped into its place, so the next one decodes into the texts
+    // the place held before; the work question is the last one read again at the end.
+    std::int32_t lastStored = 0;
+    const auto lastReadAgain = [&] {
+        if (lastStored > 0) question = data.questionStore.at(lastStored);
+    };
+    const std::int32_t numberBefore = question.Nr;
+    try {
+        for (;;) {
+            QByteArrayView line;
+            do {
+                line = trimmedBytes(reader.readRawLine());
+                takeAuthorLine(data, line, reader, view);
+            } while (!line.startsWith('[') && !reader.atEnd());
+            if (!line.contains('[')) {
+                lastReadAgain();
+                view.reportFaultyQuestion(lastStored > 0 ? lastStored : numberBefore);
+                return false;
+            }
+            const std::int32_t number = sectionNumber(line, reader.encoding());
+            if (!QuestionTable::contains(number)) {
+                lastReadAgain();
                 view.reportFaultyQuestion(number);
                 return false;
             }
+            readSectionOverBlank(reader, question, data.blankQuestion);
+            question.Used = false;
+            question.Nr = number;
+            // The answers' TABs became line breaks as they were read.
+            for (const QString& answer : question.Antwort) {
+                if (!hasValidMarker(answer)) {
+                    view.reportFaultyQuestion(number);
+                    return false;
+                }
+            }
+            if (question.Min == kDisabledMin) question.Used = true;
+            std::swap(data.questionStore.recordToOverwrite(number), question);
+            lastStored = number;
+            if (number >= data.questionCount || reader.atEnd()) {
+                lastReadAgain();
+                return true;
+            }
         }
-        if (question.Min == kDisabledMin) question.Used = true;
-        data.questionStore.at(number) = question;
-        if (number >= data.questionCount || reader.atEnd()) return true;
+    } catch (...) {
+        // A value that is no integer ends the load; the last question read stays at hand.
+        lastReadAgain();
+        throw;
     }
 }
 

@@ -73,13 +73,21 @@ PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
 
 void PictureWidget::setPicture(const QString& path, bool stretch) {
     if (path == path_ && stretch == stretch_) return;
-    if (path != path_) pixmap_ = path.isEmpty() ? QPixmap() : cachedPixmap(path);
+    if (path != path_) {
+        pixmap_ = QPixmap();
+        decoded_ = path.isEmpty();
+    }
     path_ = path;
     stretch_ = stretch;
     update();
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
+    // Decoded when first painted: a picture that never shows costs nothing.
+    if (!decoded_) {
+        pixmap_ = cachedPixmap(path_);
+        decoded_ = true;
+    }
     if (pixmap_.isNull()) return;
     QPainter painter(this);
     if (stretch_) {

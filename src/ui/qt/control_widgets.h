@@ -47,6 +47,7 @@ class PictureWidget : public QWidget {
   private:
     QString path_;
     bool stretch_ = false;
+    bool decoded_ = true;  // pixmap_ holds path_'s picture
     QPixmap pixmap_;
 };
 

@@ -114,6 +114,11 @@ void FormWindow::syncContents() {
     for (const auto& timer : timers_) timer->sync();
 }
 
+void FormWindow::syncWhileHidden() {
+    addMissingViews();
+    for (const auto& timer : timers_) timer->sync();
+}
+
 void FormWindow::syncShown() {
     if (form_.visible && isHidden()) {
         showCentredFirstTime();
