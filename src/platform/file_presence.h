@@ -10,4 +10,10 @@ enum class FilePresence { Present, Missing, Unknown };
 
 FilePresence filePresence(const QString& path);
 
+// Whether a folder is there. Missing: nothing of that name, a part of the path that is no
+// folder, or a name that is no folder. Any other error of the lookup says nothing (a share
+// answers "I/O error" for a moment while other computers work in the folder); errno then
+// tells why.
+FilePresence folderPresence(const QString& path);
+
 }  // namespace platform

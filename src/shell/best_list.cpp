@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <optional>
 
 #include "platform/atomic_writer.h"
@@ -35,20 +36,32 @@ bool endsInSeparator(const QString& folder) {
 
 // Creates the empty probe file, replacing one that is there; throws when the folder does
 // not take it. Computers starting at the same moment write the same probe, which a share
-// refuses while another one has it open: a refusal is tried again after a pause, for as
-// long as the name entry would wait for the lock.
+// refuses while another one has it open, and a share may fail to look up the folder itself
+// for a moment meanwhile: a refusal is tried again after a pause, for as long as the name
+// entry would wait for the lock. Only a folder known to be missing, or a folder in the
+// probe's place, ends the attempts early.
 void writeProbe(const QString& folder, std::chrono::milliseconds patience) {
     const QString path = folder + BestList::kProbeFileName;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
         QFile probe(path);
         if (probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-        if (!QFileInfo(folder).isDir() || QFileInfo(path).isDir()) break;
+        if (QFileInfo(path).isDir()) break;
+        if (platform::folderPresence(folder) == platform::FilePresence::Missing) break;
         if (std::chrono::steady_clock::now() >= deadline) break;
         platform::pauseBeforeRetry();
     }
-    const int code = QFileInfo(folder).isDir() ? platform::io_error::kAccessDenied
-                                               : platform::io_error::kPathNotFound;
+    int code = platform::io_error::kAccessDenied;
+    switch (platform::folderPresence(folder)) {
+        case platform::FilePresence::Missing:
+            code = platform::io_error::kPathNotFound;
+            break;
+        case platform::FilePresence::Unknown:
+            code = platform::inputOutputErrorCode(errno, platform::io_error::kAccessDenied);
+            break;
+        case platform::FilePresence::Present:
+            break;
+    }
     throw InputOutputError(platform::inputOutputErrorText(code));
 }
 
@@ -81,11 +94,13 @@ DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings
     if (!folder.isEmpty()) {
         const QString folderPath = endsInSeparator(folder) ? folder : folder + QDir::separator();
         settings.bestListFile = folderPath + kFileName;
-        const bool existed = QFileInfo(folderPath).isDir();
-        if (!existed) QDir().mkdir(folderPath);
+        // A folder the share cannot look up just now is not made anew: the write test
+        // waits for it.
+        const bool made = platform::folderPresence(folderPath) == platform::FilePresence::Missing &&
+                          QDir().mkdir(folderPath);
         writeProbe(folderPath, lockWait);
         // A folder made here keeps its probe file.
-        if (existed) QFile::remove(folderPath + kProbeFileName);
+        if (!made) QFile::remove(folderPath + kProbeFileName);
         if (isMissing(settings.bestListFile)) createBlankListFile(settings.bestListFile, form1);
     }
     return load(settings, form1);

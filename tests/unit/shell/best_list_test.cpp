@@ -73,6 +73,32 @@ TEST_F(BestListFile, FolderThatDoesNotTakeTheProbeStopsWithTheFileSystemsError) 
     EXPECT_FALSE(QFileInfo::exists(folder() + u"belegt/QZBestenliste.TXT"_s));
 }
 
+// A share may answer the folder's lookup with an error for a moment (here a link to itself
+// stands in for it until the folder comes): the write test waits, and no message is shown.
+TEST_F(BestListFile, FolderThatCannotBeLookedUpForAMomentIsWaitedFor) {
+    const QString quiz = folder() + u"quiz"_s;
+    ASSERT_TRUE(QFile::link(quiz, quiz));
+    std::thread share([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        QFile::remove(quiz);
+        QDir().mkdir(quiz);
+    });
+    EXPECT_NO_THROW(bestList.PrepareBestListFile(quiz, settings, form1));
+    share.join();
+    EXPECT_EQ(QDir(quiz).entryList(QDir::Files), QStringList{BestList::kFileName});
+
+    // One that stays so is reported as the path's error once the wait is over.
+    bestList.lockWait = std::chrono::milliseconds(100);
+    const QString loop = folder() + u"schleife"_s;
+    ASSERT_TRUE(QFile::link(loop, loop));
+    try {
+        bestList.PrepareBestListFile(loop, settings, form1);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::InputOutputError& error) {
+        EXPECT_EQ(error.text(), u"I/O-Fehler 3"_s);
+    }
+}
+
 TEST_F(BestListFile, WithoutAFolderLoadsAreBlankAndSavesGoNowhere) {
     entries() = fullList(100);
     bestList.PrepareBestListFile(QString(), settings, form1);
