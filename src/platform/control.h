@@ -124,6 +124,7 @@ struct Control {
 
     // Menus and menu items.
     bool checked = false;
+    QString shortcut;  // the key shown beside an item's caption, which also chooses it ("F11")
 
     // Timers.
     int interval = 1000;

@@ -32,7 +32,11 @@ void Desktop::dispatch(const std::function<void()>& handler) {
     if (ended_) return;
     runGuarded(handler);
     settleWindows();
-    if (afterEvent && !ended_) afterEvent();
+    if (ended_) return;
+    for (Form* form : forms_) {
+        if (form->afterEachEvent) runGuarded(form->afterEachEvent);
+    }
+    if (afterEvent) afterEvent();
 }
 
 void Desktop::runGuarded(const std::function<void()>& handler) {

@@ -28,11 +28,21 @@ class Form {
     Font font;
     bool visible = false;
     bool showHint = true;
+    // Presentation: the window fills the screen without its menu bar; the screen is black
+    // until the next key.
+    bool fullScreen = false;
+    bool blanked = false;
 
     // Called when the window becomes the active one after it was hidden (or at start).
     std::function<void()> onActivate;
     // The frame's close button; without a handler the window just hides.
     std::function<void()> onCloseButton;
+    // A key pressed while the window has the focus and no text field has it; true when the
+    // window took the key, so that no control sees it.
+    std::function<bool(int key, bool shift)> onKeyPreview;
+    // Runs after every event the desktop handled, before the rendering: for what a window
+    // derives from the state of its controls.
+    std::function<void()> afterEachEvent;
 
     Control& add(Control control);
     // Null when there is no control of that name.

@@ -7,6 +7,7 @@
 #include "shell/best_list_drop_down.h"
 #include "shell/command_line.h"
 #include "shell/language_texts.h"
+#include "shell/view_menu.h"
 
 using platform::Control;
 
@@ -34,6 +35,7 @@ void setCommandLineDefaults(CommandLineContext& context) {
     settings.answersOnRequest = false;
     settings.languageSelected = false;
     settings.gamesPerPlayer = 0;
+    settings.startFullScreen = false;
     context.texts.assignDefaults();
 }
 
@@ -107,6 +109,9 @@ void applySwitch(CommandLineContext& context, QChar letter, const QString& value
             return;
         case u'T':
             settings.celebrationFile = value;
+            return;
+        case u'V':
+            view_menu::applyFullScreenSwitch(form1, settings);
             return;
         default:
             return;

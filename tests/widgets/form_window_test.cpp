@@ -1,3 +1,5 @@
+#include "ui/qt/form_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,8 +15,8 @@
 #include "platform/desktop.h"
 #include "platform/errors.h"
 #include "qt_printers.h"
-#include "ui/qt/form_window.h"
 #include "ui/qt/qt_desktop_view.h"
+#include "ui/qt/scaled_client_view.h"
 
 using platform::Control;
 using platform::ControlKind;
@@ -87,7 +89,7 @@ class FormRendering : public ::testing::Test {
 
     template <typename T>
     T* widget(const char* name) const {
-        return window->findChild<T*>(QString::fromLatin1(name));
+        return window->clientArea()->findChild<T*>(QString::fromLatin1(name));
     }
 
     FakeServices services;
@@ -148,7 +150,7 @@ TEST_F(FormRendering, DataChangeOfEditKeepsCursorWhileTextIsUnchanged) {
 }
 
 TEST_F(FormRendering, PressOnInvisibleShapeReachesMouseDownWithShiftAndPosition) {
-    auto* shape = window->findChild<QWidget*>(QStringLiteral("Feld"));
+    auto* shape = widget<QWidget>("Feld");
     QTest::mouseClick(shape, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 7));
     QTest::mouseClick(shape, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
 
@@ -186,8 +188,11 @@ TEST_F(FormRendering, HiddenOrDisabledControlHidesOrDisablesItsWidget) {
 TEST_F(FormRendering, ClientAreaIsExactlyTheFormSizeBelowTheMenuBar) {
     const QWidget* client = window->clientArea();
     EXPECT_EQ(client->size(), QSize(320, 200));
-    EXPECT_EQ(client->y(), window->menuBar()->height());
+    const QWidget* shown = window->centralWidget();
+    EXPECT_EQ(shown->y(), window->menuBar()->height());
+    EXPECT_EQ(shown->size(), QSize(320, 200));
     EXPECT_EQ(window->size(), QSize(320, 200 + window->menuBar()->height()));
+    EXPECT_DOUBLE_EQ(window->scaledView().factor(), 1.0);
 }
 
 TEST_F(FormRendering, GraphicControlsLieBelowWindowedOnes) {

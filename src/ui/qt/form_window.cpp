@@ -1,24 +1,39 @@
 #include "ui/qt/form_window.h"
 
 #include <QCloseEvent>
-#include <QLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 
+#include "platform/user_actions.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/qt/scaled_client_view.h"
+#include "ui/qt/virtual_keys.h"
 
 namespace ui::qt {
 
 using platform::ControlKind;
 
 FormWindow::FormWindow(platform::Desktop& desktop, platform::Form& form)
-    : desktop_(desktop), form_(form) {
+    : desktop_(desktop), form_(form), client_(new QWidget) {
     setObjectName(form.name());
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("clientArea"));
-    client->setAutoFillBackground(true);
-    setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    client_->setAutoFillBackground(true);
+    client_->setFixedSize(form.clientWidth, form.clientHeight);
+    view_ = new ScaledClientView(client_, this);
+    view_->onWindowKey = [this](const QKeyEvent& event) { return offerKey(event); };
+    view_->takesEveryKey = [this] { return form_.blanked; };
+    setCentralWidget(view_);
+
+    curtain_ = new QWidget(view_);
+    curtain_->setObjectName(QStringLiteral("curtain"));
+    curtain_->setAutoFillBackground(true);
+    QPalette black = curtain_->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    curtain_->setPalette(black);
+    curtain_->hide();
+    curtain_->installEventFilter(this);
+    view_->installEventFilter(this);
 
     bool hasMenu = false;
     for (const platform::Control& control : form.controls()) {
@@ -33,7 +48,7 @@ FormWindow::FormWindow(platform::Desktop& desktop, platform::Form& form)
                 ControlView::isGraphic(control.kind) != graphic) {
                 continue;
             }
-            views_.push_back(std::make_unique<ControlView>(desktop, form, control, client));
+            views_.push_back(std::make_unique<ControlView>(desktop, form, control, client_));
             if (!graphic && !firstWindowed_) firstWindowed_ = views_.back()->widget();
         }
     }
@@ -64,7 +79,7 @@ void FormWindow::addMissingViews() {
             continue;
         }
         if (!ControlView::isDrawn(control.kind)) continue;
-        views_.push_back(std::make_unique<ControlView>(desktop_, form_, control, centralWidget()));
+        views_.push_back(std::make_unique<ControlView>(desktop_, form_, control, client_));
         QWidget* widget = views_.back()->widget();
         if (!ControlView::isGraphic(control.kind)) {
             if (!firstWindowed_) firstWindowed_ = widget;
@@ -77,26 +92,29 @@ void FormWindow::addMissingViews() {
 void FormWindow::syncContents() {
     addMissingViews();
     if (windowTitle() != form_.caption) setWindowTitle(form_.caption);
-    QWidget* client = centralWidget();
     const QSize clientSize(form_.clientWidth, form_.clientHeight);
-    if (client->size() != clientSize || client->minimumSize() != clientSize) {
-        client->setFixedSize(clientSize);
+    if (client_->size() != clientSize || client_->minimumSize() != clientSize) {
+        client_->setFixedSize(clientSize);
     }
     if (color_ != form_.color) {
         color_ = form_.color;
-        QPalette palette = client->palette();
+        QPalette palette = client_->palette();
         palette.setColor(QPalette::Window, toQColor(form_.color));
-        client->setPalette(palette);
+        client_->setPalette(palette);
+        // The margins beside the scaled design are the window's own colour.
+        view_->setBackgroundColor(toQColor(form_.color));
     }
     if (menu_) menu_->sync();
     for (const auto& view : views_) view->sync();
     for (const auto& timer : timers_) timer->sync();
+    syncScreenState();
 }
 
 void FormWindow::syncShown() {
     if (form_.visible && isHidden()) {
         showCentredFirstTime();
         activateWindow();
+        view_->setFocus(Qt::ActiveWindowFocusReason);
     } else if (!form_.visible && !isHidden()) {
         hide();
     }
@@ -109,14 +127,63 @@ void FormWindow::stopTimers() {
 void FormWindow::showCentredFirstTime() {
     if (!shownBefore_) {
         shownBefore_ = true;
-        adjustSize();
+        resize(sizeHint());
         if (const QScreen* screen = this->screen()) {
             QRect frame = frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
             move(frame.topLeft());
         }
     }
-    show();
+    if (form_.fullScreen) {
+        syncScreenState();
+    } else {
+        show();
+    }
+}
+
+void FormWindow::syncScreenState() {
+    if (curtain_->isVisible() != form_.blanked) {
+        curtain_->setGeometry(view_->rect());
+        curtain_->setVisible(form_.blanked);
+        if (form_.blanked) curtain_->raise();
+    }
+    if (!form_.visible) return;
+    if (form_.fullScreen && !isFullScreen()) {
+        maximizedBeforeFullScreen_ = isMaximized();
+        if (menu_) menuBar()->hide();
+        showFullScreen();
+    } else if (!form_.fullScreen && isFullScreen()) {
+        if (menu_) menuBar()->show();
+        if (maximizedBeforeFullScreen_) {
+            showMaximized();
+        } else {
+            showNormal();
+        }
+    }
+}
+
+bool FormWindow::offerKey(const QKeyEvent& event) {
+    if (!form_.onKeyPreview && !form_.blanked) return false;
+    const int key = virtualKeyFromQtKey(event.key());
+    if (key == 0 && !form_.blanked) return false;
+    const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
+    bool taken = false;
+    platform::Form& form = form_;
+    desktop_.dispatch(
+        [&form, &taken, key, shift] { taken = platform::keyDownOnWindow(form, key, shift); });
+    return taken;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::Resize) {
+        curtain_->setGeometry(view_->rect());
+    } else if (watched == curtain_ && event->type() == QEvent::MouseButtonPress) {
+        // A click brings a blanked window back, as a key does.
+        platform::Form& form = form_;
+        desktop_.dispatch([&form] { form.blanked = false; });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

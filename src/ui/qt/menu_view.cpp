@@ -1,6 +1,7 @@
 #include "ui/qt/menu_view.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -49,7 +50,9 @@ void MenuView::addItems(QMenu& menu, const QString& parentName) {
             connectEntry(control, subMenu->menuAction(), subMenu);
             addItems(*subMenu, control.name);
         } else {
-            connectEntry(control, menu.addAction(control.caption), nullptr);
+            QAction* action = menu.addAction(control.caption);
+            if (!control.shortcut.isEmpty()) action->setShortcut(QKeySequence(control.shortcut));
+            connectEntry(control, action, nullptr);
         }
     }
 }
