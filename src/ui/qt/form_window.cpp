@@ -152,6 +152,10 @@ void FormWindow::syncScreenState() {
         maximizedBeforeFullScreen_ = isMaximized();
         if (menu_) menuBar()->hide();
         showFullScreen();
+        // Without a window manager that knows full screen, the window takes the screen itself.
+        if (const QScreen* screen = this->screen(); screen && geometry() != screen->geometry()) {
+            setGeometry(screen->geometry());
+        }
     } else if (!form_.fullScreen && isFullScreen()) {
         if (menu_) menuBar()->show();
         if (maximizedBeforeFullScreen_) {
