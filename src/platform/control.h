@@ -100,6 +100,8 @@ struct Control {
     int dropDownRequests = 0;
     // Raised by one each time the program gives the control the keyboard focus.
     int focusRequests = 0;
+    // Edit fields: the whole text is selected, so the next key typed replaces it.
+    bool wholeTextSelected = false;
 
     // Pictures: a resource (":/assets/...") or a file path; empty shows nothing.
     QString picture;

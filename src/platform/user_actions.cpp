@@ -65,7 +65,16 @@ void typeIntoControl(Control& control, const QString& text) {
     if (control.maxLength > 0 && typed.size() > control.maxLength)
         typed.truncate(control.maxLength);
     control.text = typed;
+    control.wholeTextSelected = false;
     if (control.onChange) control.onChange();
+}
+
+void typeKeys(Control& control, const QString& keys) {
+    for (const QChar key : keys) {
+        const QString before = control.wholeTextSelected ? QString() : control.text;
+        if (control.maxLength > 0 && before.size() >= control.maxLength) continue;
+        typeIntoControl(control, before + key);
+    }
 }
 
 void selectInControl(Control& control, int index) {

@@ -22,6 +22,10 @@ void keyDownOnControl(Control& control, int virtualKey, bool shift);
 bool keyDownOnWindow(Form& form, int virtualKey, bool shift);
 // The field's text becomes text (as typing would leave it), then its change handler runs.
 void typeIntoControl(Control& control, const QString& text);
+// Keys typed one by one into an edit field: a selected whole text is replaced by the first,
+// each further one is added at the end (within the field's limit); the change handler runs
+// after each.
+void typeKeys(Control& control, const QString& keys);
 // Chooses entry index of a list; the text of a drop-down list follows.
 void selectInControl(Control& control, int index);
 // One arrow press of a spin control: the position moves by its increment within its range
