@@ -49,9 +49,11 @@ QStringList helpLines() {
         u"50:50      : Zwei falsche Antworten werden ausgeblendet"_s,
         u"Telefon    : Ein (vorher festgelegter) Mitschüler darf helfen"_s,
         u"Ablehnen: Die aktuelle Frage darf abgelehnt werden"_s,
-        QString(),
-        QString(),
-        QString(),
+        u"*Tasten*"_s,
+        u"A, B, C, D: Antwort   Eingabe: Richtig ?   F: Frage   G: Gewinn mitnehmen   "
+        u"1, 2, 3: Joker   N: Noch einmal"_s,
+        u"Bild ab: nächster Schritt   Punkt: Bild schwarz (jede Taste: zurück)   "
+        u"F11: Vollbild   Esc: Vollbild verlassen"_s,
         u"Weitere Hinweise siehe im 'Handbuch', zu finden in der"_s,
         u"Datei handbuch.html, zu öffnen über den Link „Kwislaro-Handbuch“ oben rechts."_s,
         QString(),
