@@ -26,7 +26,7 @@ class FormWindow : public QMainWindow {
     platform::Form& form() const { return form_; }
     // The widgets at their design places; the window shows this area scaled.
     QWidget* clientArea() const { return client_; }
-    const ScaledClientView& scaledView() const { return *view_; }
+    ScaledClientView& scaledView() const { return *view_; }
     const TimerView* timerView(const QString& controlName) const;
 
     // Pushes the form's and its controls' properties; showing or hiding is left to syncShown.

@@ -41,7 +41,7 @@ QSize ScaledClientView::sizeHint() const {
 }
 
 QRectF ScaledClientView::viewRectOf(const QRectF& designRect) const {
-    return mapFromScene(proxy_->mapToScene(designRect)).boundingRect();
+    return viewportTransform().mapRect(proxy_->mapRectToScene(designRect));
 }
 
 void ScaledClientView::resizeEvent(QResizeEvent* event) {
