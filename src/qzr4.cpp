@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) parameters << QString::fromLocal8Bit(argv[i]);
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(kProgramTitle);
+    // Lets the desktop match the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kwislaro.Kwislaro"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     // Only the program's own data decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kwislaro needs (only those missing) and builds a preset.
-# Usage: tools/setup.sh [PRESET]   (default: dev)
+# Usage: tools/setup.sh [PRESET]   (default: dev; "none" installs without building)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-dev}"
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
           qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation)
+          fonts-liberation
+          desktop-file-utils appstream lintian dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -20,6 +21,7 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
+[ "$preset" != none ] || exit 0
 jobs="$(nproc)"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"

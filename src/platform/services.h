@@ -49,6 +49,9 @@ class Services {
     virtual void setCursorPosition(int x, int y) = 0;
     // The folder that plays the Windows folder (where "QZSELECT.INI" lives).
     virtual QString windowsFolder() = 0;
+    // Where the installation keeps the language file and its picture when the working
+    // directory has none; empty when there is no installation to look in.
+    virtual QString installedDataFolder() = 0;
     // The command-line parameters after the program name.
     virtual QStringList commandLine() = 0;
 

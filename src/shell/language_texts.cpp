@@ -5,17 +5,29 @@
 #include "shell/language_picture.h"
 #include "shell/language_targets.h"
 
+namespace {
+
+std::optional<QString> findInFolders(const QString& folder, const QString& installedFolder,
+                                     const QString& fileName) {
+    if (auto found = findFileIgnoringCase(folder, fileName)) return found;
+    if (installedFolder.isEmpty()) return std::nullopt;
+    return findFileIgnoringCase(installedFolder, fileName);
+}
+
+}  // namespace
+
 void LoadLanguageTexts(const QString& languageCode, platform::Form& form1, platform::Form& form2,
-                       Texts& texts, const QString& folder) {
+                       Texts& texts, const QString& folder, const QString& installedFolder) {
     // A code given with fewer than two characters ends in NUL characters, which no line
     // of the file begins with.
     const QString code = languageCode.leftJustified(2, QChar(u'\0'), true);
-    if (const auto picture = findFileIgnoringCase(folder, code + QStringLiteral(".BMP"))) {
+    if (const auto picture =
+            findInFolders(folder, installedFolder, code + QStringLiteral(".BMP"))) {
         checkBitmapFile(*picture);
         showLanguagePicture(*picture, form1);
     }
 
-    const auto file = findFileIgnoringCase(folder, kLanguageFileName);
+    const auto file = findInFolders(folder, installedFolder, kLanguageFileName);
     if (!file) return;
     platform::LineReader reader = platform::LineReader::fromFile(*file);
     LanguageTargets targets{form1, form2, texts};

@@ -7,12 +7,14 @@
 #include "program/texts.h"
 
 // The E switch: the language picture (code + ".BMP") into Sprachbild, then the texts written
-// for the code in "qzr_lang.asc" into their captions, hints and text variables. Both files
-// are looked for in folder, the working directory unless a test names another. No text file:
-// nothing is read. Throws PictureError for a picture that cannot be loaded (before any text
-// is read), ConversionError for a key line without a number, InputOutputError for a text
-// file that cannot be read; texts applied before the error stay.
+// for the code in "qzr_lang.asc" into their captions, hints and text variables. Each file is
+// looked for in folder, the working directory unless a test names another, and when it is
+// not there in installedFolder (the installation's data, if any). No text file: nothing is
+// read. Throws PictureError for a picture that cannot be loaded (before any text is read),
+// ConversionError for a key line without a number, InputOutputError for a text file that
+// cannot be read; texts applied before the error stay.
 void LoadLanguageTexts(const QString& languageCode, platform::Form& form1, platform::Form& form2,
-                       Texts& texts, const QString& folder = QDir::currentPath());
+                       Texts& texts, const QString& folder = QDir::currentPath(),
+                       const QString& installedFolder = {});
 
 inline const QString kLanguageFileName = QStringLiteral("qzr_lang.asc");

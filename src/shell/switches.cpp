@@ -1,5 +1,6 @@
 #include "shell/switches.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "platform/integer_conversion.h"
@@ -60,7 +61,8 @@ void applyLanguageSwitch(CommandLineContext& context, const QString& value) {
     QString code = value.left(2).toUpper();
     while (code.size() < 2) code.append(QChar(u'\0'));
     settings.languageCode = code;
-    LoadLanguageTexts(settings.languageCode, context.form1, context.form2, context.texts);
+    LoadLanguageTexts(settings.languageCode, context.form1, context.form2, context.texts,
+                      QDir::currentPath(), context.services.installedDataFolder());
 }
 
 void applySwitch(CommandLineContext& context, QChar letter, const QString& value) {

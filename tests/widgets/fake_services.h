@@ -25,6 +25,7 @@ class FakeServices : public platform::Services {
     void shellOpen(const QString&) override {}
     void setCursorPosition(int, int) override {}
     QString windowsFolder() override { return {}; }
+    QString installedDataFolder() override { return {}; }
     QStringList commandLine() override { return {}; }
     QStringList displayedLines(const platform::Control&) override { return {}; }
 };

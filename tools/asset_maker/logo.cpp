@@ -7,7 +7,6 @@
 #include "look.h"
 
 namespace logo {
-namespace {
 
 QPainterPath centredText(const QString& text, const QFont& font, QPointF centre) {
     QPainterPath path;
@@ -16,8 +15,6 @@ QPainterPath centredText(const QString& text, const QFont& font, QPointF centre)
     path.translate(centre - box.center());
     return path;
 }
-
-}  // namespace
 
 void paintEmblem(QPainter& painter, QPointF centre, qreal radius) {
     painter.save();

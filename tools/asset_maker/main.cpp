@@ -4,6 +4,7 @@
 #include <QTextStream>
 #include <utility>
 
+#include "icons.h"
 #include "pictures.h"
 
 namespace {
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         }
     }
     ok &= write(folder, QStringLiteral("icon.png"), pictures::icon());
+    ok &= icons::writeAppIcons(folder);
     if (args.size() == 3) {
         // The example language file's picture, a Windows bitmap named after its code.
         const QDir examples(args.at(2));

@@ -21,8 +21,10 @@ MIN_PER_AMOUNT = 4
 MAX_QUESTION_LINE = 60
 MAX_ANSWER = 30
 
-# Each entry: question lines (one to three), the right answer, three wrong ones.
-# Bands are (Min, Max); later bands are harder.
+# Each entry: question lines (one to three), the right answer, three wrong ones,
+# and, where a question is easier or harder than its neighbours, its own
+# (Min, Max). Bands are (Min, Max); later bands are harder. An entry keeps its
+# place in its band, so the numbers of the other questions stay.
 BANDS = [
     ((0, 200), [
         (["Wie viele Tage hat eine Woche?"], "7", "5", "6", "8"),
@@ -172,7 +174,7 @@ BANDS = [
         (["Wer malte die „Mona Lisa“?"],
          "Leonardo da Vinci", "Michelangelo", "Raffael", "Rembrandt"),
         (["Wie heißt die Hauptstadt von Spanien?"],
-         "Madrid", "Barcelona", "Sevilla", "Valencia"),
+         "Madrid", "Barcelona", "Sevilla", "Valencia", (300, 2000)),
         (["Welcher ist der größte Planet unseres Sonnensystems?"],
          "Jupiter", "Saturn", "Neptun", "Uranus"),
         (["Wie viele Zähne hat das vollständige Gebiss eines",
@@ -183,7 +185,7 @@ BANDS = [
          "Ludwig van Beethoven", "Wolfgang Amadeus Mozart",
          "Johann Sebastian Bach", "Joseph Haydn"),
         (["Wie heißt die Wissenschaft von den Lebewesen?"],
-         "Biologie", "Geologie", "Physik", "Astronomie"),
+         "Biologie", "Geologie", "Physik", "Astronomie", (0, 300)),
         (["Was ist die Quadratwurzel aus 144?"], "12", "14", "11", "16"),
         (["Welches Metall ist bei Zimmertemperatur flüssig?"],
          "Quecksilber", "Blei", "Zinn", "Aluminium"),
@@ -325,7 +327,7 @@ BANDS = [
          "etwa 3.000.000 km/s"),
         (["Nach welchem Mathematiker ist der Satz",
           "a² + b² = c² benannt?"],
-         "Pythagoras", "Euklid", "Archimedes", "Thales"),
+         "Pythagoras", "Euklid", "Archimedes", "Thales", (16000, 125000)),
         (["In welchem Jahr veröffentlichte Martin Luther",
           "seine 95 Thesen?"], "1517", "1492", "1521", "1555"),
         (["Wie viele Chromosomen hat eine menschliche",
@@ -354,15 +356,17 @@ RIGHT_POSITIONS = [3, 1, 4, 2, 2, 4, 1, 3, 4, 3, 2, 1, 1, 2, 4, 3]
 def build_questions():
     questions = []
     for (low, high), entries in BANDS:
-        for lines, right, *wrong in entries:
-            assert len(wrong) == 3, lines
+        for lines, right, *rest in entries:
+            wrong, own_band = rest[:3], rest[3:]
+            assert len(wrong) == 3 and len(own_band) <= 1, lines
+            q_min, q_max = own_band[0] if own_band else (low, high)
             position = RIGHT_POSITIONS[len(questions) % len(RIGHT_POSITIONS)]
             answers = ["0" + text for text in wrong]
             answers.insert(position - 1, "1" + right)
             questions.append({
                 "lines": (lines + ["", "", ""])[:3],
-                "min": low,
-                "max": high,
+                "min": q_min,
+                "max": q_max,
                 "answers": answers,
             })
     return questions

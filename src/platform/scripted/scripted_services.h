@@ -43,6 +43,8 @@ class ScriptedServices : public Services {
         cursorPlaced = true;
     }
     QString windowsFolder() override { return windowsFolderPath; }
+    // A scripted run sees only the files of its own folder.
+    QString installedDataFolder() override { return {}; }
     QStringList commandLine() override { return arguments; }
     QStringList displayedLines(const Control& control) override;
 

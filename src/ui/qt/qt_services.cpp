@@ -13,7 +13,10 @@
 #include <QUrl>
 
 #include "forms/design_constants.h"
+#include "platform/installed_data.h"
+#include "ui/qt/dialog_start_folder.h"
 #include "ui/qt/displayed_lines.h"
+#include "ui/qt/file_dialog_layout.h"
 #include "ui/qt/font_color_dialog.h"
 #include "ui/qt/qt_conversions.h"
 
@@ -34,7 +37,12 @@ QStringList nameFilters(const std::vector<platform::FileFilter>& filters) {
 
 std::optional<QString> runFileDialog(QWidget* parent, const platform::FileDialogOptions& options,
                                      QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, options.title, options.initialFolder);
+    // A teacher opening a file for the first time finds the example quiz; a new file is
+    // never proposed inside the installation.
+    const QString fallback =
+        mode == QFileDialog::AcceptOpen ? platform::installedExampleFolder() : QString();
+    QFileDialog dialog(parent, options.title, dialogStartFolder(options.initialFolder, fallback));
+    layOutFileDialog(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -117,6 +125,10 @@ QString QtServices::windowsFolder() {
     // The system-wide settings folder plays the Windows folder elsewhere.
     return QStringLiteral("/etc/kwislaro");
 #endif
+}
+
+QString QtServices::installedDataFolder() {
+    return platform::installedDataFolder();
 }
 
 QStringList QtServices::commandLine() {

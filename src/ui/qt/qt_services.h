@@ -33,6 +33,7 @@ class QtServices : public platform::Services {
     void shellOpen(const QString& target) override;
     void setCursorPosition(int x, int y) override;
     QString windowsFolder() override;
+    QString installedDataFolder() override;
     QStringList commandLine() override;
 
     QStringList displayedLines(const platform::Control& control) override;

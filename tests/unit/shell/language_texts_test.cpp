@@ -228,6 +228,28 @@ TEST_F(LanguageTexts, WithoutTheFilesNothingChanges) {
     EXPECT_EQ(picture().picture, design);
 }
 
+TEST_F(LanguageTexts, EachFileMissingFromTheWorkingFolderComesFromTheInstalledOne) {
+    QTemporaryDir installed;
+    auto writeInstalled = [&installed](const QString& name, const QByteArray& content) {
+        QFile file(installed.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    writeInstalled(kLanguageFileName, "#1000\r\nEN[Installed]\r\n");
+    writeInstalled(u"EN.BMP"_s, bitmap(201, 202));
+
+    LoadLanguageTexts(u"EN"_s, game, designer, texts, dir.path(), installed.path());
+    EXPECT_EQ(game[u"Button_Frage"_s].caption, u"Installed"_s);
+    EXPECT_EQ(picture().picture, installed.filePath(u"EN.BMP"_s));
+
+    // The working folder's own file wins; the picture it lacks still comes from the
+    // installation.
+    write(kLanguageFileName, "#1000\r\nEN[Working]\r\n");
+    LoadLanguageTexts(u"EN"_s, game, designer, texts, dir.path(), installed.path());
+    EXPECT_EQ(game[u"Button_Frage"_s].caption, u"Working"_s);
+    EXPECT_EQ(picture().picture, installed.filePath(u"EN.BMP"_s));
+}
+
 TEST_F(LanguageTexts, ShippedEnglishFileCoversEveryKeyAndItsPictureLoads) {
     const QStringList before = allTargets();
     load(u"EN"_s, QStringLiteral(KWISLARO_SOURCE_DIR "/examples"));
