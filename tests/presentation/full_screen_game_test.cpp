@@ -131,6 +131,14 @@ TEST_F(FullScreenGame, KeysAlonePlayAGameOnTheWholeScreenScaledByOneFactor) {
     EXPECT_FALSE(curtain->isVisible());
     EXPECT_TRUE(widget(QStringLiteral("Button_nochmal"))->isVisible());
 
+    // Hidden while the designer is open, it comes back full screen.
+    platform::Form& form = application->form1.form;
+    application->desktop.dispatch([&form] { form.hide(); });
+    EXPECT_FALSE(window->isVisible());
+    application->desktop.dispatch([&form] { form.show(); });
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isFullScreen());
+
     press(Qt::Key_Escape);
     EXPECT_FALSE(window->isFullScreen());
     EXPECT_TRUE(window->menuBar()->isVisible());

@@ -135,7 +135,9 @@ void FormWindow::showCentredFirstTime() {
         }
     }
     if (form_.fullScreen) {
-        syncScreenState();
+        enterFullScreen();
+    } else if (isFullScreen()) {
+        leaveFullScreen();
     } else {
         show();
     }
@@ -147,22 +149,31 @@ void FormWindow::syncScreenState() {
         curtain_->setVisible(form_.blanked);
         if (form_.blanked) curtain_->raise();
     }
-    if (!form_.visible) return;
+    // A window still to be shown takes its state as syncShown brings it up.
+    if (!form_.visible || isHidden()) return;
     if (form_.fullScreen && !isFullScreen()) {
-        maximizedBeforeFullScreen_ = isMaximized();
-        if (menu_) menuBar()->hide();
-        showFullScreen();
-        // Without a window manager that knows full screen, the window takes the screen itself.
-        if (const QScreen* screen = this->screen(); screen && geometry() != screen->geometry()) {
-            setGeometry(screen->geometry());
-        }
+        enterFullScreen();
     } else if (!form_.fullScreen && isFullScreen()) {
-        if (menu_) menuBar()->show();
-        if (maximizedBeforeFullScreen_) {
-            showMaximized();
-        } else {
-            showNormal();
-        }
+        leaveFullScreen();
+    }
+}
+
+void FormWindow::enterFullScreen() {
+    if (!isFullScreen()) maximizedBeforeFullScreen_ = isMaximized();
+    if (menu_) menuBar()->hide();
+    showFullScreen();
+    // Without a window manager that knows full screen, the window takes the screen itself.
+    if (const QScreen* screen = this->screen(); screen && geometry() != screen->geometry()) {
+        setGeometry(screen->geometry());
+    }
+}
+
+void FormWindow::leaveFullScreen() {
+    if (menu_) menuBar()->show();
+    if (maximizedBeforeFullScreen_) {
+        showMaximized();
+    } else {
+        showNormal();
     }
 }
 

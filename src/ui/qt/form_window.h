@@ -42,6 +42,8 @@ class FormWindow : public QMainWindow {
     void addMissingViews();
     void showCentredFirstTime();
     void syncScreenState();
+    void enterFullScreen();
+    void leaveFullScreen();
     bool offerKey(const QKeyEvent& event);
 
     platform::Desktop& desktop_;
