@@ -1,9 +1,7 @@
 // The game's draw and display on a full store of 10000 questions that all fit the first
-// level (the longest candidate list there can be), and one whole [Frage] click in the real
-// window offscreen: the handler through the dispatcher and the push to the widgets.
+// level (the longest candidate list there can be).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 
 #include "forms/form1_design.h"
@@ -12,9 +10,6 @@
 #include "game/question_display.h"
 #include "game/question_draw.h"
 #include "platform/scripted/scripted_services.h"
-#include "platform/user_actions.h"
-#include "ui/application.h"
-#include "ui/qt/qt_desktop_view.h"
 
 namespace {
 
@@ -76,37 +71,5 @@ void BM_ShowQuestion(benchmark::State& state) {
     for (auto _ : state) game::ShowQuestion(bench->context);
 }
 BENCHMARK(BM_ShowQuestion)->Unit(benchmark::kMicrosecond);
-
-QApplication& qtApplication() {
-    static int argc = 1;
-    static char name[] = "kwislaro-bench";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
-}
-
-// [Frage] in the real window: the click runs through the dispatcher, the draw and display,
-// the push of every changed property to the widgets, and the repaint.
-void BM_FrageClickInTheWindow(benchmark::State& state) {
-    qtApplication();
-    platform::scripted::ScriptedServices services;
-    services.arguments = {QStringLiteral("/Dfehlt.txt")};
-    Application application(services);
-    ui::qt::QtDesktopView view(application.desktop);
-    application.start();
-    fillStore(application.program.questions);
-    platform::Control& frage = application.form1.form[QStringLiteral("Button_Frage")];
-    frage.visible = true;
-    QuestionData& questions = application.program.questions;
-    for (auto _ : state) {
-        application.program.game.questionOpen = false;
-        application.desktop.dispatch([&frage] { platform::clickControl(frage); });
-        // Painting included: the widgets repaint what the push changed.
-        QCoreApplication::processEvents();
-        questions.questionStore.at(questions.workQuestion.Nr).Used = false;
-    }
-}
-BENCHMARK(BM_FrageClickInTheWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

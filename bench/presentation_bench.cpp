@@ -1,26 +1,20 @@
 // The game window full screen on a 1920 x 1080 projector: a [Frage] click and a tick of the
-// pointer's ride, each through the dispatcher, the push to the widgets and the flushed frame
+// pointer's ride, each through the dispatcher, the push to the widgets and the painted frame
 // of the scaled window. Compare with BM_FrageClickInTheWindow of the same run.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <memory>
 
 #include "forms/ladder_layout.h"
-#include "platform/scripted/scripted_services.h"
-#include "platform/user_actions.h"
-#include "ui/application.h"
 #include "ui/qt/form_window.h"
-#include "ui/qt/qt_desktop_view.h"
 #include "ui/qt/scaled_client_view.h"
+#include "window_harness.h"
 
 namespace {
 
-constexpr int kQuestions = 10000;
-
-// Before main, so whichever benchmark makes the application, its one screen is a projector.
+// Before main, so whichever benchmark makes the application, its one screen is a projector;
+// the windows of the other benchmarks keep their design size on it.
 const bool kProjectorScreen = [] {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return false;
     const QString config = QDir::temp().filePath(QStringLiteral("kwislaro-bench-screen.json"));
@@ -32,17 +26,6 @@ const bool kProjectorScreen = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     return true;
 }();
-
-QApplication& application() {
-    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        return *existing;
-    }
-    static int argc = 1;
-    static char name[] = "kwislaro-bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication made(argc, argv);
-    return made;
-}
 
 // Counts the frames the scaled view paints.
 class FrameCounter : public QObject {
@@ -56,62 +39,35 @@ class FrameCounter : public QObject {
     }
 };
 
-// The whole program, full screen by the V switch, over a store of questions that all fit
-// the first level.
+// The whole program full screen by the V switch, over the harness's 10000 questions.
 struct FullScreenProgram {
     FullScreenProgram() {
-        services.arguments = {QStringLiteral("/Dfehlt.txt"), QStringLiteral("/V")};
-        view = std::make_unique<ui::qt::QtDesktopView>(program.desktop);
-        program.start();
-        QuestionData& questions = program.program.questions;
-        questions.questionCount = kQuestions;
-        for (int i = 1; i <= kQuestions; ++i) {
-            Frage& question = questions.questionStore.at(i);
-            question.FZ1 = QStringLiteral("Frage %1: Welcher See grenzt an drei Länder?").arg(i);
-            question.Min = 0;
-            question.Max = 500000;
-            question.Antwort[1] = QStringLiteral("1Der Bodensee");
-            question.Antwort[2] = QStringLiteral("0Der Gardasee\r\nin Italien");
-            question.Antwort[3] = QStringLiteral("0Der Chiemsee");
-            question.Antwort[4] = QStringLiteral("0Der Müritzsee");
-            question.Used = false;
-        }
-        if (ui::qt::FormWindow* window = view->window(QStringLiteral("Form1"))) {
+        if (ui::qt::FormWindow* window = harness.view->window(QStringLiteral("Form1"))) {
             window->scaledView().viewport()->installEventFilter(&counter);
+            fillsTheScreen = window->isFullScreen() && window->width() == 1920;
         }
         // The first frames at full size fit the pictures to the screen once.
-        QCoreApplication::processEvents();
+        bench::WindowHarness::flushFrame();
     }
     // Runs the event loop until the view has painted the frame the last event changed.
-    void flushFrame() {
-        const int before = counter.frames;
-        for (int round = 0; round < 8 && counter.frames == before; ++round) {
+    void awaitFrame(int framesBefore) {
+        for (int round = 0; round < 8 && counter.frames == framesBefore; ++round) {
             QCoreApplication::processEvents();
         }
     }
-    bool fillsTheScreen() const {
-        const ui::qt::FormWindow* window = view->window(QStringLiteral("Form1"));
-        return window && window->isFullScreen() && window->width() == 1920;
-    }
 
-    QApplication& qt = application();
-    platform::scripted::ScriptedServices services;
-    Application program{services};
-    std::unique_ptr<ui::qt::QtDesktopView> view;
+    bench::WindowHarness harness{{QStringLiteral("/V")}};
     FrameCounter counter;
+    bool fillsTheScreen = false;
 };
 
 void BM_FrageClickFullScreen1080(benchmark::State& state) {
     FullScreenProgram bench;
-    if (!bench.fillsTheScreen()) state.SkipWithError("no full screen of 1920 x 1080");
-    platform::Control& frage = bench.program.form1.form[QStringLiteral("Button_Frage")];
-    frage.visible = true;
-    QuestionData& questions = bench.program.program.questions;
+    if (!bench.fillsTheScreen) state.SkipWithError("no full screen of 1920 x 1080");
     for (auto _ : state) {
-        bench.program.program.game.questionOpen = false;
-        bench.program.desktop.dispatch([&frage] { platform::clickControl(frage); });
-        bench.flushFrame();
-        questions.questionStore.at(questions.workQuestion.Nr).Used = false;
+        const int before = bench.counter.frames;
+        bench.harness.frageRound();
+        bench.awaitFrame(before);
     }
 }
 BENCHMARK(BM_FrageClickFullScreen1080)->Unit(benchmark::kMicrosecond);
@@ -119,18 +75,19 @@ BENCHMARK(BM_FrageClickFullScreen1080)->Unit(benchmark::kMicrosecond);
 // One 40 ms tick of the level pointer on its way up the ladder.
 void BM_PointerTickFullScreen1080(benchmark::State& state) {
     FullScreenProgram bench;
-    if (!bench.fillsTheScreen()) state.SkipWithError("no full screen of 1920 x 1080");
-    platform::Form& window = bench.program.form1.form;
+    if (!bench.fillsTheScreen) state.SkipWithError("no full screen of 1920 x 1080");
+    platform::Form& window = bench.harness.game();
     platform::Control& pointer = window[QStringLiteral("Gewinnzeiger")];
     platform::Control& timer = window[QStringLiteral("Timer1")];
-    GameState& game = bench.program.program.game;
     pointer.visible = true;
-    game.pointerTarget = ladderRow(15);
+    bench.harness.application->program.game.pointerTarget = ladderRow(15);
     for (auto _ : state) {
         // Back to the bottom before it arrives: the ride never ends.
         if (pointer.top <= ladderRow(14)) pointer.top = ladderRow(0);
-        bench.program.desktop.dispatch(timer.onTimer);
-        bench.flushFrame();
+        const int before = bench.counter.frames;
+        bench.harness.application->desktop.dispatch(timer.onTimer);
+        bench::WindowHarness::flushFrame();
+        bench.awaitFrame(before);
     }
 }
 BENCHMARK(BM_PointerTickFullScreen1080)->Unit(benchmark::kMicrosecond);

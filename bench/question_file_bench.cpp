@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_questions.h"
 #include "platform/atomic_writer.h"
 #include "platform/line_reader.h"
 #include "questions/question_data.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-constexpr int kQuestions = 10000;
+using bench::kQuestions;
+using bench::questionFile;
 
 class SilentLoadView : public QuestionLoadView {
   public:
@@ -30,43 +32,7 @@ class SilentLoadView : public QuestionLoadView {
     void finishLoad(std::int32_t) override {}
 };
 
-// A store of varied questions: umlauts, a euro sign, two-line answers, all ladder amounts.
-void fillStore(QuestionData& data) {
-    static const std::array<std::int32_t, 15> kLadder = {
-        0, 100, 200, 300, 500, 1000, 2000, 4000, 8000, 16000, 32000, 64000, 125000, 250000, 500000};
-    data.topic = QStringLiteral("Allgemeinwissen für die Klasse 7b");
-    data.author = QStringLiteral("Frau Müller, Städtisches Gymnasium");
-    data.questionCount = kQuestions;
-    for (int i = 1; i <= kQuestions; ++i) {
-        Frage& question = data.questionStore.at(i);
-        question.FZ1 = QStringLiteral(
-                           "Frage %1: Welche der folgenden Aussagen über die Größe "
-                           "und Lage")
-                           .arg(i);
-        question.FZ2 = QStringLiteral("des Bodensees, der an drei Länder grenzt, trifft zu?");
-        question.FZ3 =
-            i % 3 == 0 ? QStringLiteral("Es gibt nur eine richtige Antwort.") : QString();
-        question.Min = kLadder[i % 8];
-        question.Max = kLadder[8 + i % 7];
-        question.Nr = i;
-        question.Antwort[1] = QStringLiteral("1Er ist etwa 536 km² groß und tief");
-        question.Antwort[2] = QStringLiteral("0Er liegt ganz in Österreich\r\nund der Schweiz");
-        question.Antwort[3] = QStringLiteral("0Er kostet 5 € Eintritt");
-        question.Antwort[4] = QStringLiteral("0Er ist der größte See Europas");
-        question.Used = false;
-    }
-}
-
-const QByteArray& questionFile() {
-    static const QByteArray content = [] {
-        auto data = std::make_unique<QuestionData>();
-        fillStore(*data);
-        return writeQuestions(*data);
-    }();
-    return content;
-}
-
-void BM_Floor_SplitRawLines(benchmark::State& state) {
+void BM_Baseline_SplitRawLines(benchmark::State& state) {
     const QByteArray& content = questionFile();
     for (auto _ : state) {
         platform::LineReader reader(content);
@@ -79,7 +45,7 @@ void BM_Floor_SplitRawLines(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * content.size());
 }
-BENCHMARK(BM_Floor_SplitRawLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_SplitRawLines)->Unit(benchmark::kMillisecond);
 
 void BM_Floor_SplitDecodedLines(benchmark::State& state) {
     const QByteArray& content = questionFile();
@@ -140,7 +106,9 @@ void BM_MainReader(benchmark::State& state) {
     const QByteArray& content = questionFile();
     auto data = std::make_unique<QuestionData>();
     SilentLoadView view;
+    // Every load starts from blank questions, as the program's loads do.
     for (auto _ : state) {
+        data->resetStoreToBlank();
         platform::LineReader reader(content);
         readQuestions(*data, reader, view);
     }
@@ -164,7 +132,7 @@ BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
 
 void BM_Writer_ToMemory(benchmark::State& state) {
     auto data = std::make_unique<QuestionData>();
-    fillStore(*data);
+    bench::fillStore(*data);
     qsizetype size = 0;
     for (auto _ : state) {
         const QByteArray bytes = writeQuestions(*data);
@@ -187,7 +155,7 @@ BENCHMARK(BM_Baseline_CopyBytesOnce)->Unit(benchmark::kMillisecond);
 
 void BM_SaveQuestionFile(benchmark::State& state) {
     auto data = std::make_unique<QuestionData>();
-    fillStore(*data);
+    bench::fillStore(*data);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("fragen.txt"));
     for (auto _ : state) saveQuestionFile(*data, path);

@@ -5,6 +5,8 @@
 
 #include "forms/design_constants.h"
 #include "ui/application.h"
+#include "ui/qt/first_frame_exit.h"
+#include "ui/qt/form_window.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_desktop_view.h"
 #include "ui/qt/qt_services.h"
@@ -28,6 +30,9 @@ int main(int argc, char** argv) {
     Application application(services);
     ui::qt::QtDesktopView view(application.desktop);
     services.beforeModal = [&view] { view.sync(); };
+    if (QWidget* game = view.window(application.form1.form.name())) {
+        ui::qt::quitAfterFirstFrameIfAsked(*game);
+    }
     application.start();
     if (application.desktop.ended()) return 0;
     return QApplication::exec();

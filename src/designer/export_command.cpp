@@ -12,9 +12,28 @@ namespace designer {
 namespace {
 
 constexpr qsizetype kExtensionLength = 4;
+// Room for a question of the test files teachers write, so the buffers rarely grow.
+constexpr qsizetype kExpectedCharactersPerQuestion = 400;
 
-QString joinedLines(const QStringList& lines) {
-    return lines.join(QStringLiteral("\r\n"));
+// The lines as a field holds them, one CR LF between two.
+class JoinedLines {
+  public:
+    explicit JoinedLines(qsizetype expectedSize) { text_.reserve(expectedSize); }
+    void add(QStringView line) {
+        if (!first_) text_.append(u"\r\n");
+        first_ = false;
+        text_.append(line);
+    }
+    QString take() { return std::move(text_); }
+
+  private:
+    QString text_;
+    bool first_ = true;
+};
+
+qsizetype expectedSize(const QuestionData& questions) {
+    return (1 + std::clamp(questions.questionCount, 0, QuestionTable::kSize)) *
+           kExpectedCharactersPerQuestion;
 }
 
 void saveExport(const QString& fileName, const QByteArray& bytes) {
@@ -50,15 +69,26 @@ void exportButtonClicked(ExportState& state, const QuestionData& questions,
     state.exportFileName = exportFileNameFor(questions.questionFileName, state.exportToSpreadsheet);
     platform::Control& richText = designer[QStringLiteral("Exporttext")];
     richText.text.clear();
+    // One pass over the store gives the field's text and the file's bytes.
+    JoinedLines text(expectedSize(questions));
     if (state.exportToSpreadsheet) {
-        const QStringList lines = spreadsheetLines(questions);
-        designer[QStringLiteral("ExportMemo")].text = joinedLines(lines);
-        saveExport(state.exportFileName, spreadsheetFile(lines));
+        platform::LineWriter file;
+        file.reserve(expectedSize(questions));
+        writeSpreadsheetLines(questions, [&](QStringView line) {
+            text.add(line);
+            file.writeLine(line);
+        });
+        designer[QStringLiteral("ExportMemo")].text = text.take();
+        saveExport(state.exportFileName, file.bytes());
     } else {
-        const QStringList lines = version5Lines(questions);
-        richText.text = joinedLines(lines);
-        saveExport(state.exportFileName,
-                   richTextDocument(lines, richText.font.name, richText.font.pointSize()));
+        RichTextWriter document(richText.font.name, richText.font.pointSize(),
+                                expectedSize(questions));
+        writeVersion5Lines(questions, [&](QStringView line) {
+            text.add(line);
+            document.addParagraph(line);
+        });
+        richText.text = text.take();
+        saveExport(state.exportFileName, document.finish());
     }
 }
 

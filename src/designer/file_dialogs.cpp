@@ -11,6 +11,15 @@ platform::FileDialogOptions questionOpenDialog() {
     return options;
 }
 
+platform::FileDialogOptions questionImportDialog() {
+    platform::FileDialogOptions options = questionOpenDialog();
+    options.filters.insert(options.filters.end() - 1,
+                           {{QStringLiteral("Lernplattform: GIFT"), QStringLiteral("*.gift *.txt")},
+                            {QStringLiteral("Lernplattform: XML"), QStringLiteral("*.xml")},
+                            {QStringLiteral("Lernplattform: Aiken"), QStringLiteral("*.txt")}});
+    return options;
+}
+
 platform::FileDialogOptions questionSaveDialog(const QString& currentFileName) {
     platform::FileDialogOptions options;
     options.fileName = currentFileName;

@@ -8,6 +8,8 @@ namespace designer {
 
 // OpenDialog1 of Öffnen and Importieren.
 platform::FileDialogOptions questionOpenDialog();
+// Importieren: question files and the learning platform's GIFT, XML and Aiken files.
+platform::FileDialogOptions questionImportDialog();
 // SaveDialog1 of Speichern unter, proposing the file in use.
 platform::FileDialogOptions questionSaveDialog(const QString& currentFileName);
 

@@ -1,26 +1,32 @@
 #include "designer/save_commands.h"
 
 #include "designer/edit_fields.h"
+#include "designer/encoding_guard.h"
 #include "designer/file_commands.h"
 #include "designer/file_dialogs.h"
 #include "questions/question_file_writer.h"
 
 namespace designer {
 
-void saveToItsFile(DesignerContext& context) {
+bool saveToItsFile(DesignerContext& context) {
     takeEditsForSaving(context);
+    if (!encodingHoldsAllTexts(context)) return false;
     saveQuestionFile(context.questions, context.questions.questionFileName);
+    return true;
 }
 
 void saveUnderName(DesignerContext& context, const QString& chosen) {
     QuestionData& questions = context.questions;
     const QString previousName = questions.questionFileName;
     questions.questionFileName = withDefaultExtension(chosen, kQuestionFileExtension);
-    try {
-        saveToItsFile(context);
-    } catch (...) {
+    const auto putBackPreviousName = [&] {
         questions.questionFileName = previousName;
         context.window[QStringLiteral("E_DateiName")].text = previousName;
+    };
+    try {
+        if (!saveToItsFile(context)) return putBackPreviousName();
+    } catch (...) {
+        putBackPreviousName();
         throw;
     }
     LoadEditFields(context, context.state.currentNumber);

@@ -6,8 +6,19 @@ namespace designer {
 
 namespace {
 
+// Each unit is capitalised as it is compared: no capitalised copy of any text is made.
 bool textContains(QStringView text, QStringView upperTerm) {
-    return UpperCaseGerman(text).contains(upperTerm);
+    const char16_t* units = text.utf16();
+    const char16_t* term = upperTerm.utf16();
+    const qsizetype termSize = upperTerm.size();
+    const qsizetype lastStart = text.size() - termSize;
+    for (qsizetype start = 0; start <= lastStart; ++start) {
+        if (upperCaseGerman(units[start]) != term[0]) continue;
+        qsizetype k = 1;
+        while (k < termSize && upperCaseGerman(units[start + k]) == term[k]) ++k;
+        if (k == termSize) return true;
+    }
+    return false;
 }
 
 }  // namespace

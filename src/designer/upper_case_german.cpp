@@ -2,29 +2,24 @@
 
 namespace designer {
 
-namespace {
-
-QChar upperCaseGerman(QChar character) {
-    const char16_t code = character.unicode();
-    if (code >= u'a' && code <= u'z') return QChar(char16_t(code - u'a' + u'A'));
-    switch (code) {
+char16_t upperCaseGerman(char16_t unit) {
+    if (unit >= u'a' && unit <= u'z') return char16_t(unit - u'a' + u'A');
+    switch (unit) {
         case u'ä':
-            return QChar(u'Ä');
+            return u'Ä';
         case u'ö':
-            return QChar(u'Ö');
+            return u'Ö';
         case u'ü':
-            return QChar(u'Ü');
+            return u'Ü';
         default:
-            return character;
+            return unit;
     }
 }
 
-}  // namespace
-
 QString UpperCaseGerman(QStringView text) {
-    QString result;
-    result.reserve(text.size());
-    for (const QChar character : text) result.append(upperCaseGerman(character));
+    QString result(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    for (const QChar character : text) *out++ = upperCaseGerman(character.unicode());
     return result;
 }
 

@@ -292,6 +292,12 @@ void addMenus(Form& form) {
     addMenuItem(form, u"Importieren1"_s, u"Datei1"_s, u"Importieren"_s);
     addMenuItem(form, u"Speichern1"_s, u"Datei1"_s, u"Speichern"_s);
     addMenuItem(form, u"Speichernunter1"_s, u"Datei1"_s, u"Speichern unter"_s);
+    addMenuItem(form, u"Pruefen1"_s, u"Datei1"_s, u"Prüfen"_s);
+    addMenuItem(form, u"learningPlatformExport"_s, u"Datei1"_s,
+                u"Für die Lernplattform exportieren"_s);
+    addMenuItem(form, u"exportGift"_s, u"learningPlatformExport"_s, u"GIFT (.gift) …"_s);
+    addMenuItem(form, u"exportXml"_s, u"learningPlatformExport"_s, u"XML (.xml) …"_s);
+    addMenuItem(form, u"exportAiken"_s, u"learningPlatformExport"_s, u"Aiken (.txt) …"_s);
     addMenuItem(form, u"Beenden1"_s, u"Datei1"_s, u"Zurück"_s);
     addMenu(form, u"HilfeFragendesigner"_s, u"Hilfe"_s);
 }

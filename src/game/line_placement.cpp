@@ -4,7 +4,6 @@ namespace game {
 
 namespace {
 
-constexpr QStringView kLineBreak = u"\r\n";
 // Every line more moves a text this many pixels up.
 constexpr int kLineStep = 8;
 
@@ -14,15 +13,6 @@ std::optional<int> topForLines(int lines, int oneLineTop) {
 }
 
 }  // namespace
-
-int CountLines(QStringView text) {
-    if (text.isEmpty()) return 0;
-    int lines = 1;
-    if (text.contains(kLineBreak)) ++lines;
-    const qsizetype firstLineFeed = text.indexOf(u'\n');
-    if (firstLineFeed >= 0 && text.sliced(firstLineFeed + 1).contains(kLineBreak)) ++lines;
-    return lines;
-}
 
 std::optional<int> questionTopForLines(int lines) {
     return topForLines(lines, 268);

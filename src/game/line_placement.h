@@ -3,11 +3,12 @@
 #include <QStringView>
 #include <optional>
 
+#include "questions/display_limits.h"
+
 namespace game {
 
-// The lines of a text as the placement counts them, 0 to 3: 0 when empty, one more for a
-// CR LF, and one more for a CR LF after the first line feed. More lines count as 3.
-int CountLines(QStringView text);
+// The line count lives with the question data, where the checker needs it as well.
+using ::CountLines;
 
 // Where a text of that many lines sits so that it looks centred in its box; nothing for an
 // empty text, which keeps its place.

@@ -1,10 +1,11 @@
 #include "game/question_caption.h"
 
+#include "questions/display_limits.h"
+
 namespace game {
 
 namespace {
 
-constexpr qsizetype kMaxCaptionLength = 255;
 constexpr QStringView kLineBreak = u"\r\n";
 // Enough for three lines that all start empty.
 constexpr int kLeadingPasses = 4;
@@ -13,7 +14,7 @@ constexpr int kLeadingPasses = 4;
 
 QString questionCaption(const QString& line1, const QString& line2, const QString& line3) {
     const QString lineBreak = kLineBreak.toString();
-    QString text = (line1 + lineBreak + line2 + lineBreak + line3).left(kMaxCaptionLength);
+    QString text = (line1 + lineBreak + line2 + lineBreak + line3).left(kShownCaptionLength);
     qsizetype begin = 0;
     for (int pass = 0; pass < kLeadingPasses; ++pass) {
         while (begin < text.size() && text[begin] == u' ') ++begin;

@@ -6,13 +6,13 @@
 #include "game/answer_fields.h"
 #include "game/game_buttons.h"
 #include "game/question_caption.h"
+#include "questions/display_limits.h"
 #include "questions/question_text.h"
 
 namespace game {
 
 namespace {
 
-constexpr qsizetype kMaxAnswerLength = 200;
 
 bool isPlaceable(const QString& answer) {
     return answer.startsWith(u'0') || answer.startsWith(u'1');
@@ -72,7 +72,7 @@ PlacedAnswers placeAnswers(platform::RandomSource& random, Answers& candidateAns
         QString& answer = candidateAnswers[drawn];
         const bool right = answer.startsWith(u'1');
         if (right) placed.rightPosition = position;
-        placed.texts[position - 1] = answer.mid(1, kMaxAnswerLength);
+        placed.texts[position - 1] = answer.mid(1, kShownAnswerLength);
         answer[0] = right ? u'3' : u'2';
     }
     return placed;

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/errors.h"
-#include "platform/text_codec.h"
+#include "platform/text_encoding.h"
 
 namespace platform {
 
@@ -30,6 +30,8 @@ int openFailureCode(const QString& path) {
 LineReader::LineReader(QByteArray content) : content_(std::move(content)) {
     const qsizetype stop = content_.indexOf(kEndOfFile);
     end_ = stop < 0 ? content_.size() : stop;
+    encoding_ = detectTextEncoding(QByteArrayView(content_).first(end_));
+    if (encoding_ == TextEncoding::utf8WithByteOrderMark) position_ = kUtf8ByteOrderMark.size();
 }
 
 std::optional<LineReader> LineReader::tryFromFile(const QString& path) {
@@ -72,7 +74,7 @@ QByteArrayView LineReader::readRawLine() {
 }
 
 QString LineReader::readLine() {
-    return decodeWindows1252(readRawLine());
+    return decodeText(readRawLine(), encoding_);
 }
 
 }  // namespace platform

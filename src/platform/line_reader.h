@@ -5,10 +5,14 @@
 #include <QString>
 #include <optional>
 
+#include "platform/text_encoding.h"
+
 namespace platform {
 
 // Reads a text file's content line by line: a CR ends a line, an LF right after the CR
 // belongs to that line end, a lone LF is an ordinary character, and a Ctrl-Z ends the file.
+// The encoding is told by the content before the Ctrl-Z; a UTF-8 byte-order mark is not read
+// as part of the first line.
 class LineReader {
   public:
     explicit LineReader(QByteArray content);
@@ -20,6 +24,9 @@ class LineReader {
 
     // True once every line has been read (or a Ctrl-Z was reached).
     bool atEnd() const;
+    TextEncoding encoding() const { return encoding_; }
+    // Where the next line begins, counted in bytes of the content.
+    qsizetype position() const { return position_; }
     // The next line without its line end, decoded; an empty text at the end.
     QString readLine();
     // The same line as raw bytes, valid while the reader lives.
@@ -29,6 +36,7 @@ class LineReader {
     QByteArray content_;
     qsizetype position_ = 0;
     qsizetype end_ = 0;  // where the data stops: the first Ctrl-Z or the size
+    TextEncoding encoding_ = TextEncoding::windows1252;
 };
 
 }  // namespace platform

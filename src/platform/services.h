@@ -23,6 +23,17 @@ struct FileDialogOptions {
     std::vector<FileFilter> filters;
 };
 
+// A modal list to read and pick from: a heading, the rows, a few closing lines.
+struct ListDialogOptions {
+    enum class Mark { none, error, warning };
+    QString title;
+    QString heading;
+    QStringList rows;
+    std::vector<Mark> marks;  // one per row, or none at all
+    QStringList footer;
+    QString pickCaption;  // the button that picks the selected row, as a double-click does
+};
+
 // What the program asks of the system and of modal dialogs. One implementation shows real
 // Qt dialogs; the scripted one answers from a queue for scenarios and tests.
 class Services {
@@ -37,6 +48,8 @@ class Services {
     virtual std::optional<QString> openFileDialog(const FileDialogOptions& options) = 0;
     virtual std::optional<QString> saveFileDialog(const FileDialogOptions& options) = 0;
     virtual std::optional<Font> fontDialog(const Font& initial) = 0;
+    // The row (from 0) the user double-clicked, which closes the list; nothing when closed.
+    virtual std::optional<int> listDialog(const ListDialogOptions& options) = 0;
 
     // Milliseconds since midnight, by the system's UTC clock.
     virtual int millisecondsSinceMidnight() = 0;

@@ -72,6 +72,25 @@ QString decodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
+void assignWindows1252(QString& text, QByteArrayView bytes) {
+    if (bytes.isEmpty()) {
+        if (text.isDetached()) {
+            text.resize(0);
+        } else {
+            text = QString();
+        }
+        return;
+    }
+    if (text.isDetached()) {
+        text.resize(bytes.size());
+    } else {
+        text = QString(bytes.size(), Qt::Uninitialized);
+    }
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) out[i] = kDecodeTable[in[i]];
+}
+
 void appendWindows1252(QByteArray& out, QStringView text) {
     const qsizetype start = out.size();
     out.resize(start + text.size());

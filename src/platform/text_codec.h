@@ -11,6 +11,9 @@ namespace platform {
 // code page leaves undefined (0x81 0x8D 0x8F 0x90 0x9D) map to the C1 controls of the same
 // value, so every byte survives a read and a write unchanged.
 QString decodeWindows1252(QByteArrayView bytes);
+// Decodes into text, reusing its buffer when text holds one of its own, so reading a value
+// into a field takes no temporary.
+void assignWindows1252(QString& text, QByteArrayView bytes);
 // Characters the code page cannot hold become "?".
 QByteArray encodeWindows1252(QStringView text);
 // Appends the encoding of text to out, without a temporary.

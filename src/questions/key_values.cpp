@@ -5,7 +5,7 @@
 
 #include "platform/errors.h"
 #include "platform/integer_conversion.h"
-#include "platform/text_codec.h"
+#include "platform/text_encoding.h"
 #include "questions/key_classification.h"
 #include "questions/question_text.h"
 
@@ -20,7 +20,7 @@ QByteArrayView valueAfterEquals(QByteArrayView line, qsizetype limit) {
     return rest.first(std::min(rest.size(), limit));
 }
 
-std::int32_t readInteger(QByteArrayView text) {
+std::int32_t readInteger(QByteArrayView text, platform::TextEncoding encoding) {
     // Digits, signs and "$" are ASCII, so widening each byte converts exactly as decoding;
     // only the error text needs the real decoding.
     QVarLengthArray<char16_t, 128> units(text.size());
@@ -31,33 +31,62 @@ std::int32_t readInteger(QByteArrayView text) {
         return *value;
     }
     throw platform::ConversionError(
-        platform::conversionErrorText(platform::decodeWindows1252(text)));
+        platform::conversionErrorText(platform::decodeText(text, encoding)));
 }
 
 namespace {
 
-QByteArrayView firstCharacters(QByteArrayView text, qsizetype limit) {
-    return text.first(std::min(text.size(), limit));
+using platform::TextEncoding;
+
+// Trimming works on the bytes in both encodings: a UTF-8 sequence holds no byte below 0x80.
+using platform::firstCharacters;
+
+// The value rules on what follows the "=" of a line; each decodes straight into its field.
+void assignQuestionLine(QString& line, QByteArrayView value, TextEncoding encoding) {
+    const QByteArrayView trimmed =
+        trimmedBytes(firstCharacters(value, kQuestionLineValueLength, encoding));
+    platform::assignText(line, firstCharacters(trimmed, kQuestionLineLength, encoding), encoding);
 }
 
-// The value rules on what follows the "=" of a line.
-QString questionLineFrom(QByteArrayView value) {
-    const QByteArrayView trimmed = trimmedBytes(firstCharacters(value, kQuestionLineValueLength));
-    return platform::decodeWindows1252(firstCharacters(trimmed, kQuestionLineLength));
-}
-
-std::int32_t amountFrom(QByteArrayView line, QByteArrayView value, std::int32_t fallback) {
+std::int32_t amountFrom(QByteArrayView line, QByteArrayView value, std::int32_t fallback,
+                        TextEncoding encoding) {
     if (!line.contains('0')) return fallback;
-    return readInteger(trimmedBytes(firstCharacters(value, kAmountValueLength)));
+    return readInteger(trimmedBytes(firstCharacters(value, kAmountValueLength, encoding)),
+                       encoding);
 }
 
-QString answerFrom(QByteArrayView value, qsizetype limit) {
-    return platform::decodeWindows1252(trimmedBytes(firstCharacters(value, limit)));
+// Each TAB becomes CR LF, written from the back within the room reserved for it.
+void expandTabs(QString& text, qsizetype tabs) {
+    qsizetype from = text.size();
+    text.resize(from + tabs);
+    char16_t* units = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype to = text.size(); from > 0;) {
+        const char16_t unit = units[--from];
+        if (unit == u'\t') {
+            units[--to] = u'\n';
+            units[--to] = u'\r';
+        } else {
+            units[--to] = unit;
+        }
+    }
+}
+
+void assignAnswer(QString& answer, QByteArrayView value, AnswerRule rule, TextEncoding encoding) {
+    const QByteArrayView bytes = trimmedBytes(firstCharacters(value, rule.limit, encoding));
+    // A TAB is one byte in both encodings.
+    const qsizetype tabs = rule.tabsToLineBreaks ? std::count(bytes.begin(), bytes.end(), '\t') : 0;
+    if (tabs > 0) {
+        if (!answer.isDetached()) answer = QString();
+        answer.reserve(bytes.size() + tabs);
+    }
+    platform::assignText(answer, bytes, encoding);
+    if (tabs > 0) expandTabs(answer, tabs);
 }
 
 }  // namespace
 
-QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answers) {
+QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answers,
+                         TextEncoding encoding) {
     // Keys are short: a plain scan beats a library search call on every line.
     const auto equalsAt = std::find(line.begin(), line.end(), '=');
     if (equalsAt == line.end()) return QuestionKey::Ignored;  // no key part, no key
@@ -68,24 +97,22 @@ QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answer
         case QuestionKey::Ignored:
             break;
         case QuestionKey::FZ1:
-            question.FZ1 = questionLineFrom(value);
+            assignQuestionLine(question.FZ1, value, encoding);
             break;
         case QuestionKey::FZ2:
-            question.FZ2 = questionLineFrom(value);
+            assignQuestionLine(question.FZ2, value, encoding);
             break;
         case QuestionKey::FZ3:
-            question.FZ3 = questionLineFrom(value);
+            assignQuestionLine(question.FZ3, value, encoding);
             break;
         case QuestionKey::Min:
-            question.Min = amountFrom(line, value, kDisabledMin);
+            question.Min = amountFrom(line, value, kDisabledMin, encoding);
             break;
         case QuestionKey::Max:
-            question.Max = amountFrom(line, value, kMissingMax);
+            question.Max = amountFrom(line, value, kMissingMax, encoding);
             break;
         default:
-            question.Antwort[answerNumberOf(key)] =
-                answers.tabsToLineBreaks ? TabsToLineBreaks(answerFrom(value, answers.limit))
-                                         : answerFrom(value, answers.limit);
+            assignAnswer(question.Antwort[answerNumberOf(key)], value, answers, encoding);
             break;
     }
     return key;

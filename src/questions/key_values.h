@@ -4,10 +4,12 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/text_encoding.h"
 #include "questions/key_classification.h"
 #include "questions/question.h"
 
-// Limits of the values taken from key lines, in characters (one byte each).
+// Limits of the values taken from key lines, in characters (one byte each in Windows-1252).
+// The values are decoded in the file's encoding; Windows-1252 unless a reader says otherwise.
 inline constexpr qsizetype kQuestionLineValueLength = 200;
 inline constexpr qsizetype kAmountValueLength = 20;
 inline constexpr qsizetype kHeaderValueLength = 200;
@@ -20,7 +22,8 @@ QByteArrayView valueAfterEquals(QByteArrayView line, qsizetype limit);
 
 // Reads trimmed text as an integer of the file format; throws platform::ConversionError
 // with the text.
-std::int32_t readInteger(QByteArrayView text);
+std::int32_t readInteger(QByteArrayView text,
+                         platform::TextEncoding encoding = platform::TextEncoding::windows1252);
 
 // How a reader takes answers: the main reader cuts them at 254 and turns their TABs into
 // CR LF, the import cuts at 200 and keeps the TABs.
@@ -33,4 +36,5 @@ inline constexpr AnswerRule kImportAnswers{kImportedAnswerLength, false};
 
 // Classifies a section line and stores its value into the field it names; lines without a
 // known key change nothing. Returns the key.
-QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answers);
+QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answers,
+                         platform::TextEncoding encoding = platform::TextEncoding::windows1252);

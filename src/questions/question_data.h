@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/text_encoding.h"
 #include "questions/question.h"
 #include "questions/question_table.h"
 
@@ -30,6 +31,9 @@ struct QuestionData {
     QString topic;
     QString author;
     QString questionFileName;
+    // The encoding the file was read in, and so the one it is saved in; a new file's is
+    // Windows-1252.
+    platform::TextEncoding questionFileEncoding = platform::TextEncoding::windows1252;
 };
 
 // The questions left to ask right after loading: positions 1 to questionCount that are not

@@ -1,15 +1,16 @@
 #include "questions/question_export.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/atomic_writer.h"
-#include "questions/question_text.h"
 
 namespace {
 
 constexpr qsizetype kExportAnswerLength = 200;
 constexpr int kNumberDigits = 5;
 constexpr int kVersion5LinesPerQuestion = 20;
+constexpr int kLongestNumber = 12;
 constexpr char16_t kRightMarker = u'1';
 
 // Entries beyond the store do not exist, whatever the count says.
@@ -17,36 +18,99 @@ int lastPosition(const QuestionData& data) {
     return std::clamp(data.questionCount, 0, QuestionTable::kSize);
 }
 
-QString quotedField(const QString& text) {
-    QString field = text;
-    field.replace(u'"', QStringLiteral("\"\""));
-    return field;
+void appendNumber(QString& out, int number, int digits = 0) {
+    char buffer[kLongestNumber];
+    const auto end = std::to_chars(buffer, buffer + kLongestNumber, number).ptr;
+    for (qsizetype zeros = digits - (end - buffer); zeros > 0; --zeros) out.append(u'0');
+    out.append(QLatin1StringView(buffer, end - buffer));
 }
 
-QStringList exportAnswers(const Answers& answers) {
-    QStringList texts;
-    for (const int position : exportAnswerOrder(answers)) {
-        texts << exportAnswerText(answers[position]);
+// Appends text; in a spreadsheet field a double quote is doubled, so it reads back as it stands.
+void appendText(QString& out, QStringView text, bool inField) {
+    if (!inField) {
+        out.append(text);
+        return;
     }
-    return texts;
+    for (qsizetype quote = text.indexOf(u'"'); quote >= 0; quote = text.indexOf(u'"')) {
+        out.append(text.first(quote + 1)).append(u'"');
+        text = text.sliced(quote + 1);
+    }
+    out.append(text);
 }
 
-void appendVersion5Block(QStringList& lines, int position, const Frage& question) {
-    const QChar tab = u'\t';
-    lines << QStringLiteral("###") + exportNumber(position) + tab + QString::number(question.Min) +
-                 tab + QString::number(question.Max) + tab + QStringLiteral("Kategorie");
-    lines << question.FZ1 << question.FZ2 << question.FZ3 << QString();
+void appendExportAnswer(QString& out, const QString& answer, bool inField) {
+    QStringView rest = QStringView(answer).mid(1, kExportAnswerLength);
+    for (qsizetype lineBreak = rest.indexOf(u"\r\n"); lineBreak >= 0;
+         lineBreak = rest.indexOf(u"\r\n")) {
+        appendText(out, rest.first(lineBreak), inField);
+        out.append(u' ');
+        rest = rest.sliced(lineBreak + 2);
+    }
+    appendText(out, rest, inField);
+}
+
+// The fields in double quotes, separated by ";"; numbers hold no quote to double.
+void appendSpreadsheetLine(QString& line, int runningNumber, const Frage& question) {
+    line.append(u'"');
+    appendNumber(line, runningNumber, kNumberDigits);
+    line.append(u"\";\"");
+    appendNumber(line, question.Min);
+    line.append(u"\";\"");
+    appendNumber(line, question.Max);
+    line.append(u"\";\"");
+    appendText(line, question.FZ1, true);
+    line.append(u' ');
+    appendText(line, question.FZ2, true);
+    line.append(u' ');
+    appendText(line, question.FZ3, true);
+    for (const int position : exportAnswerOrder(question.Antwort)) {
+        line.append(u"\";\"");
+        appendExportAnswer(line, question.Antwort[position], true);
+    }
+    line.append(u'"');
+}
+
+void writeVersion5Block(QString& line, const LineSink& sink, int position, const Frage& question) {
+    line.resize(0);
+    line.append(u"###");
+    appendNumber(line, position, kNumberDigits);
+    line.append(u'\t');
+    appendNumber(line, question.Min);
+    line.append(u'\t');
+    appendNumber(line, question.Max);
+    line.append(u"\tKategorie");
+    sink(line);
+    sink(question.FZ1);
+    sink(question.FZ2);
+    sink(question.FZ3);
+    sink({});
     // Each answer takes three lines; three more empty lines close the block.
-    for (const QString& answer : exportAnswers(question.Antwort)) {
-        lines << answer << QString() << QString();
+    for (const int k : exportAnswerOrder(question.Antwort)) {
+        line.resize(0);
+        appendExportAnswer(line, question.Antwort[k], false);
+        sink(line);
+        sink({});
+        sink({});
     }
-    lines << QString() << QString() << QString();
+    sink({});
+    sink({});
+    sink({});
+}
+
+QStringList collected(const QuestionData& data, void (*write)(const QuestionData&, const LineSink&),
+                      qsizetype expected) {
+    QStringList lines;
+    lines.reserve(expected);
+    write(data, [&lines](QStringView line) { lines << line.toString(); });
+    return lines;
 }
 
 }  // namespace
 
 QString exportAnswerText(const QString& answer) {
-    return LineBreaksToSpaces(answer.mid(1, kExportAnswerLength));
+    QString text;
+    appendExportAnswer(text, answer, false);
+    return text;
 }
 
 std::array<int, Answers::kCount> exportAnswerOrder(const Answers& answers) {
@@ -67,7 +131,9 @@ std::array<int, Answers::kCount> exportAnswerOrder(const Answers& answers) {
 }
 
 QString exportNumber(int number) {
-    return QString::number(number).rightJustified(kNumberDigits, u'0');
+    QString text;
+    appendNumber(text, number, kNumberDigits);
+    return text;
 }
 
 QString spreadsheetHeader() {
@@ -75,24 +141,26 @@ QString spreadsheetHeader() {
 }
 
 QString spreadsheetLine(int runningNumber, const Frage& question) {
-    QStringList fields;
-    fields << exportNumber(runningNumber) << QString::number(question.Min)
-           << QString::number(question.Max)
-           << question.FZ1 + u' ' + question.FZ2 + u' ' + question.FZ3;
-    fields << exportAnswers(question.Antwort);
-    for (QString& field : fields) field = quotedField(field);
-    return u'"' + fields.join(QStringLiteral("\";\"")) + u'"';
+    QString line;
+    appendSpreadsheetLine(line, runningNumber, question);
+    return line;
 }
 
-QStringList spreadsheetLines(const QuestionData& data) {
-    QStringList lines{spreadsheetHeader()};
+void writeSpreadsheetLines(const QuestionData& data, const LineSink& sink) {
+    sink(spreadsheetHeader());
+    QString line;
     int runningNumber = 0;
     for (int position = 1; position <= lastPosition(data); ++position) {
         const Frage& question = data.questionStore.at(position);
         if (question.Min > question.Max) continue;
-        lines << spreadsheetLine(++runningNumber, question);
+        line.resize(0);
+        appendSpreadsheetLine(line, ++runningNumber, question);
+        sink(line);
     }
-    return lines;
+}
+
+QStringList spreadsheetLines(const QuestionData& data) {
+    return collected(data, writeSpreadsheetLines, 1 + qsizetype{lastPosition(data)});
 }
 
 QByteArray spreadsheetFile(const QStringList& lines) {
@@ -101,14 +169,20 @@ QByteArray spreadsheetFile(const QStringList& lines) {
     return writer.bytes();
 }
 
-QStringList version5Lines(const QuestionData& data) {
-    QStringList lines;
-    const int last = lastPosition(data);
-    lines.reserve(5 + qsizetype{last} * kVersion5LinesPerQuestion);
-    lines << QString::fromLatin1(kVersion5Marker) << data.topic << data.author << QString()
-          << QString();
-    for (int position = 1; position <= last; ++position) {
-        appendVersion5Block(lines, position, data.questionStore.at(position));
+void writeVersion5Lines(const QuestionData& data, const LineSink& sink) {
+    static const QString marker = QString::fromLatin1(kVersion5Marker);
+    sink(marker);
+    sink(data.topic);
+    sink(data.author);
+    sink({});
+    sink({});
+    QString line;
+    for (int position = 1; position <= lastPosition(data); ++position) {
+        writeVersion5Block(line, sink, position, data.questionStore.at(position));
     }
-    return lines;
+}
+
+QStringList version5Lines(const QuestionData& data) {
+    return collected(data, writeVersion5Lines,
+                     5 + qsizetype{lastPosition(data)} * kVersion5LinesPerQuestion);
 }

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <array>
+#include <functional>
 
 #include "questions/question_data.h"
 
@@ -22,6 +24,9 @@ std::array<int, Answers::kCount> exportAnswerOrder(const Answers& answers);
 // A number with leading zeros to five digits, as both exports number their questions.
 QString exportNumber(int number);
 
+// Receives the lines of an export one by one; a line is valid only during the call.
+using LineSink = std::function<void(QStringView line)>;
+
 // The spreadsheet's column names.
 QString spreadsheetHeader();
 // One question line, fields quoted and separated by ";". A double quote inside a text is
@@ -30,6 +35,8 @@ QString spreadsheetLine(int runningNumber, const Frage& question);
 // The header and a line for every entry 1..questionCount with Min <= Max; the others cannot
 // be asked at any amount and are left out. The running numbers count the lines written.
 QStringList spreadsheetLines(const QuestionData& data);
+// The same lines handed over one by one, built in one reused buffer.
+void writeSpreadsheetLines(const QuestionData& data, const LineSink& sink);
 // The lines as the file holds them: Windows-1252, each ended by CR LF.
 QByteArray spreadsheetFile(const QStringList& lines);
 
@@ -37,3 +44,5 @@ QByteArray spreadsheetFile(const QStringList& lines);
 inline constexpr char kVersion5Marker[] = "QZR5";
 // Five header lines, then twenty lines for every entry 1..questionCount, none left out.
 QStringList version5Lines(const QuestionData& data);
+// The same lines handed over one by one, built in one reused buffer.
+void writeVersion5Lines(const QuestionData& data, const LineSink& sink);

@@ -1,46 +1,103 @@
 #include "questions/question_export_rich_text.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/text_codec.h"
 
 namespace {
 
-constexpr unsigned char kFirstPrintable = 32;
-constexpr unsigned char kLastPlain = 127;
+constexpr char16_t kFirstPrintable = 32;
+constexpr char16_t kLastPlain = 127;
+constexpr char16_t kFirstLatin1Letter = 0xA0;  // from here to 0xFF the code page is Latin-1
+constexpr char16_t kLastLatin1 = 0xFF;
+constexpr qsizetype kLongestEscape = 5;  // "\tab "
 
-// Escapes one text for the body of the document.
-void appendEscaped(QByteArray& out, const QString& text) {
-    static constexpr char kHexDigits[] = "0123456789abcdef";
-    for (const char c : platform::encodeWindows1252(text)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\' || c == '{' || c == '}') {
-            out += '\\';
-            out += c;
-        } else if (c == '\t') {
-            out += "\\tab ";
-        } else if (byte < kFirstPrintable || byte > kLastPlain) {
-            // A lone CR or LF written raw would be dropped by every reader.
-            out += "\\'";
-            out += kHexDigits[byte >> 4];
-            out += kHexDigits[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
+bool isHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
 }  // namespace
 
-QByteArray richTextDocument(const QStringList& paragraphs, const QString& fontName, int pointSize) {
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 ";
-    appendEscaped(out, fontName);
-    out += ";}}\r\n\\pard\\plain\\f0\\fs";
+RichTextWriter::RichTextWriter(const QString& fontName, int pointSize, qsizetype expectedSize) {
+    out_.resize(std::max<qsizetype>(expectedSize, 256));
+    addRaw("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 ");
+    addText(fontName);
+    addRaw(";}}\r\n\\pard\\plain\\f0\\fs");
     // The size counts half points.
-    out += QByteArray::number(pointSize * 2);
-    out += ' ';
-    for (const QString& paragraph : paragraphs) {
-        appendEscaped(out, paragraph);
-        out += "\\par\r\n";
+    addRaw(QByteArray::number(pointSize * 2));
+    addRaw(" ");
+}
+
+char* RichTextWriter::roomFor(qsizetype bytes) {
+    if (used_ + bytes > out_.size()) out_.resize(std::max(out_.size() * 2, used_ + bytes));
+    return out_.data() + used_;
+}
+
+void RichTextWriter::addRaw(QByteArrayView bytes) {
+    std::memcpy(roomFor(bytes.size()), bytes.data(), static_cast<std::size_t>(bytes.size()));
+    used_ += bytes.size();
+}
+
+char* RichTextWriter::addEscapedByte(char* write, unsigned char byte) {
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+    if (byte == '\\' || byte == '{' || byte == '}') {
+        *write++ = '\\';
+        *write++ = static_cast<char>(byte);
+    } else if (byte == '\t') {
+        for (const char c : {'\\', 't', 'a', 'b', ' '}) *write++ = c;
+    } else if (byte < kFirstPrintable || byte > kLastPlain) {
+        // A lone CR or LF written raw would be dropped by every reader.
+        *write++ = '\\';
+        *write++ = '\'';
+        *write++ = kHexDigits[byte >> 4];
+        *write++ = kHexDigits[byte & 0xF];
+    } else {
+        *write++ = static_cast<char>(byte);
     }
-    out += "}\r\n";
-    return out;
+    return write;
+}
+
+void RichTextWriter::addText(QStringView text) {
+    char* write = roomFor(text.size() * kLongestEscape);
+    const char16_t* units = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = units[i];
+        if (unit < kFirstPrintable || unit > kLastPlain) {
+            if (unit < kFirstPrintable || (unit >= kFirstLatin1Letter && unit <= kLastLatin1)) {
+                write = addEscapedByte(write, static_cast<unsigned char>(unit));
+                continue;
+            }
+            // The rest of the code page, and what it cannot hold, from the codec.
+            const qsizetype length = isHighSurrogate(unit) && i + 1 < text.size() ? 2 : 1;
+            encoded_.resize(0);
+            platform::appendWindows1252(encoded_, text.sliced(i, length));
+            for (const char byte : encoded_) {
+                write = addEscapedByte(write, static_cast<unsigned char>(byte));
+            }
+            i += length - 1;
+        } else if (unit == u'\\' || unit == u'{' || unit == u'}') {
+            write = addEscapedByte(write, static_cast<unsigned char>(unit));
+        } else {
+            *write++ = static_cast<char>(unit);
+        }
+    }
+    used_ = write - out_.constData();
+}
+
+void RichTextWriter::addParagraph(QStringView paragraph) {
+    addText(paragraph);
+    addRaw("\\par\r\n");
+}
+
+QByteArray RichTextWriter::finish() {
+    addRaw("}\r\n");
+    out_.resize(used_);
+    return std::move(out_);
+}
+
+QByteArray richTextDocument(const QStringList& paragraphs, const QString& fontName, int pointSize) {
+    RichTextWriter writer(fontName, pointSize);
+    for (const QString& paragraph : paragraphs) writer.addParagraph(paragraph);
+    return writer.finish();
 }

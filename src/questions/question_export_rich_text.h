@@ -1,10 +1,34 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // A rich-text (RTF 1) document of the given paragraphs in one plain font, as the version-5
 // export saves it: Windows-1252, one paragraph mark per paragraph, characters above 127 and
 // control characters as \'hh, "\", "{" and "}" escaped, a TAB as \tab.
 QByteArray richTextDocument(const QStringList& paragraphs, const QString& fontName, int pointSize);
+
+// The same document built paragraph by paragraph, each character encoded and escaped as it
+// is written.
+class RichTextWriter {
+  public:
+    // expectedSize: the bytes the whole document is likely to take, reserved at once.
+    RichTextWriter(const QString& fontName, int pointSize, qsizetype expectedSize = 0);
+    void addParagraph(QStringView paragraph);
+    // The closed document; the writer is spent.
+    QByteArray finish();
+
+  private:
+    // Makes room for that many more bytes; returns where they go.
+    char* roomFor(qsizetype bytes);
+    void addRaw(QByteArrayView bytes);
+    void addText(QStringView text);
+    static char* addEscapedByte(char* write, unsigned char byte);
+
+    QByteArray out_;  // its size is the room; used_ bytes of it hold the document
+    qsizetype used_ = 0;
+    QByteArray encoded_;  // the few characters the codec encodes
+};

@@ -5,6 +5,7 @@
 
 #include "platform/atomic_writer.h"
 #include "platform/text_codec.h"
+#include "platform/text_encoding.h"
 #include "questions/question_text.h"
 
 namespace {
@@ -17,9 +18,12 @@ constexpr qsizetype kLongestNumber = 11;
 // characters go in without a size check.
 class FileBytes {
   public:
-    // Makes room for text of at most the given number of characters; one byte each at most.
+    explicit FileBytes(platform::TextEncoding encoding)
+        : utf8_(platform::isUtf8(encoding)), bytesPerUnit_(utf8_ ? 3 : 1) {}
+
+    // Makes room for text of at most the given number of characters (UTF-16 units).
     void reserveFor(qsizetype characters) {
-        const qsizetype needed = used_ + characters;
+        const qsizetype needed = used_ + characters * bytesPerUnit_;
         if (needed > bytes_.size()) bytes_.resize(std::max(needed, bytes_.size() * 2));
     }
     void raw(QByteArrayView text) {
@@ -31,8 +35,9 @@ class FileBytes {
         used_ += std::to_chars(out, out + kLongestNumber, value).ptr - out;
     }
     void lineEnd() { raw("\r\n"); }
-    // In Windows-1252.
+    // In the file's encoding.
     void text(QStringView value) {
+        if (utf8_) return raw(value.toUtf8());
         char* out = bytes_.data() + used_;
         const char16_t* units = value.utf16();
         const qsizetype size = value.size();
@@ -59,6 +64,8 @@ class FileBytes {
     }
 
   private:
+    bool utf8_;
+    qsizetype bytesPerUnit_;
     QByteArray bytes_;
     qsizetype used_ = 0;
 };
@@ -112,7 +119,11 @@ void writeSection(FileBytes& out, int position, const Frage& question) {
 QByteArray writeQuestions(QuestionData& data) {
     // Positions beyond the store do not exist, whatever the count says.
     const int last = std::clamp(data.questionCount, 0, QuestionTable::kSize);
-    FileBytes out;
+    FileBytes out(data.questionFileEncoding);
+    if (data.questionFileEncoding == platform::TextEncoding::utf8WithByteOrderMark) {
+        out.reserveFor(1);
+        out.raw(platform::kUtf8ByteOrderMark);
+    }
     writeHeader(out, data);
     for (int position = 1; position <= last; ++position) {
         Frage& question = data.questionStore.at(position);

@@ -5,9 +5,10 @@
 
 #include "questions/question_data.h"
 
-// The question file of topic, author and positions 1 to questionCount, in Windows-1252 with
-// CR LF line ends. Each answer's CR LF become TABs for writing and every TAB becomes CR LF
-// afterwards, so an answer that held a TAB holds a line break once written.
+// The question file of topic, author and positions 1 to questionCount, in the file's encoding
+// (a byte-order mark where it had one) with CR LF line ends. Each answer's CR LF become TABs for
+// writing and every TAB becomes CR LF afterwards, so an answer that held a TAB holds a line break
+// once written.
 QByteArray writeQuestions(QuestionData& data);
 
 // Writes the file atomically: when anything fails the old file stays exactly as it was and

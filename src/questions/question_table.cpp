@@ -15,16 +15,42 @@ std::size_t recordIndex(int position) {
 
 }  // namespace
 
-QuestionTable::QuestionTable(const Frage& content) : records_(kSize, content) {}
+QuestionTable::QuestionTable(const Frage& content) : content_(content) {
+    // Reserved, not built: memory is taken as records are reached, and it never moves.
+    records_.reserve(kSize);
+    fillsSeen_.reserve(kSize);
+}
 
-Frage& QuestionTable::at(int position) {
-    return records_[recordIndex(position)];
+std::size_t QuestionTable::reach(int position) {
+    const std::size_t index = recordIndex(position);
+    if (index >= records_.size()) {
+        records_.resize(index + 1);
+        fillsSeen_.resize(index + 1, 0);
+    }
+    return index;
+}
+
+Frage& QuestionTable::reachedAt(int position) {
+    const std::size_t index = reach(position);
+    if (!isCurrent(index)) {
+        records_[index] = content_;
+        fillsSeen_[index] = fills_;
+    }
+    return records_[index];
 }
 
 const Frage& QuestionTable::at(int position) const {
-    return records_[recordIndex(position)];
+    const std::size_t index = recordIndex(position);
+    return index < records_.size() && isCurrent(index) ? records_[index] : content_;
 }
 
 void QuestionTable::fill(const Frage& content) {
-    for (Frage& record : records_) record = content;
+    content_ = content;
+    ++fills_;
+}
+
+Frage& QuestionTable::recordToOverwrite(int position) {
+    const std::size_t index = reach(position);
+    fillsSeen_[index] = fills_;
+    return records_[index];
 }

@@ -27,7 +27,7 @@ QByteArrayView findHeaderLine(platform::LineReader& reader) {
 
 void readSectionKeyLines(platform::LineReader& reader, Frage& question, AnswerRule answers) {
     for (int i = 0; i < kSectionKeyLines; ++i)
-        storeKeyLine(question, reader.readRawLine(), answers);
+        storeKeyLine(question, reader.readRawLine(), answers, reader.encoding());
 }
 
 void readSectionOverBlank(platform::LineReader& reader, Frage& question, const Frage& blank) {
@@ -37,7 +37,8 @@ void readSectionOverBlank(platform::LineReader& reader, Frage& question, const F
     question.Used = blank.Used;
     unsigned textsSet = 0;
     for (int i = 0; i < kSectionKeyLines; ++i) {
-        const QuestionKey key = storeKeyLine(question, reader.readRawLine(), kMainReaderAnswers);
+        const QuestionKey key =
+            storeKeyLine(question, reader.readRawLine(), kMainReaderAnswers, reader.encoding());
         textsSet |= 1U << static_cast<unsigned>(key);
     }
     auto keep = [&](QString& text, const QString& blankText, QuestionKey key) {

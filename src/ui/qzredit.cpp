@@ -2,9 +2,11 @@
 
 #include "designer/answer_marking.h"
 #include "designer/export_command.h"
+#include "designer/file_check.h"
 #include "designer/file_commands.h"
 #include "designer/file_dialogs.h"
 #include "designer/insert_question.h"
+#include "designer/learning_platform_exchange.h"
 #include "designer/leave_question.h"
 #include "designer/moves.h"
 #include "designer/new_game_reset.h"
@@ -54,6 +56,16 @@ void TForm2::bindHandlers() {
     onClick("Importieren1", &TForm2::Importieren1Click);
     onClick("Speichern1", &TForm2::Speichern1Click);
     onClick("Speichernunter1", &TForm2::Speichernunter1Click);
+    onClick("Pruefen1", &TForm2::Pruefen1Click);
+    form[QStringLiteral("exportGift")].onClick = [this] {
+        exportForLearningPlatform(exchange::ExchangeFormat::gift);
+    };
+    form[QStringLiteral("exportXml")].onClick = [this] {
+        exportForLearningPlatform(exchange::ExchangeFormat::learningPlatformXml);
+    };
+    form[QStringLiteral("exportAiken")].onClick = [this] {
+        exportForLearningPlatform(exchange::ExchangeFormat::aiken);
+    };
     onClick("Button_Frage_ausschneiden", &TForm2::Button_Frage_ausschneidenClick);
     form[QStringLiteral("Button_Frage_einfuegen")].onMouseDown =
         [this](const platform::MouseEvent& event) { Button_Frage_einfuegenMouseDown(event); };
@@ -185,13 +197,24 @@ void TForm2::ffnen1Click() {
 }
 
 void TForm2::Importieren1Click() {
-    const auto chosen = program_.services.openFileDialog(designer::questionOpenDialog());
+    const auto chosen = program_.services.openFileDialog(designer::questionImportDialog());
     if (!chosen) return;
+    auto learningPlatform = context();
+    if (designer::importLearningPlatformFile(learningPlatform, *chosen)) return;
     const ImportResult result = ImportQuestions(program_.questions, *chosen);
     if (!result.opened) return;
     auto designer = context();
     designer::showImportedQuestions(designer);
     if (result.stoppedAtLimit) program_.services.showMessage(designer::importLimitMessage());
+}
+
+void TForm2::exportForLearningPlatform(exchange::ExchangeFormat format) {
+    auto designer = context();
+    designer::takeEditsForSaving(designer);
+    const auto chosen = program_.services.saveFileDialog(
+        designer::learningPlatformSaveDialog(format, program_.questions.questionFileName));
+    if (!chosen) return;
+    designer::exportForLearningPlatform(designer, format, *chosen);
 }
 
 void TForm2::Speichern1Click() {
@@ -205,6 +228,11 @@ void TForm2::Speichernunter1Click() {
     if (!chosen) return;
     auto designer = context();
     designer::saveUnderName(designer, *chosen);
+}
+
+void TForm2::Pruefen1Click() {
+    auto designer = context();
+    designer::checkQuestionFileOnDisk(designer);
 }
 
 void TForm2::Button_Frage_ausschneidenClick() {

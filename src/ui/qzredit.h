@@ -6,6 +6,7 @@
 #include "designer/designer_state.h"
 #include "designer/export_command.h"
 #include "platform/form.h"
+#include "questions/exchange/exchange_formats.h"
 #include "ui/game_window.h"
 #include "ui/program.h"
 
@@ -52,6 +53,10 @@ class TForm2 {
     void Importieren1Click();
     void Speichern1Click();
     void Speichernunter1Click();
+    void Pruefen1Click();
+    // "Für die Lernplattform exportieren": the edits of the question shown into the store,
+    // then the store into a file of the chosen format.
+    void exportForLearningPlatform(exchange::ExchangeFormat format);
 
     // --- cut, insert, delete and search ---
     void Button_Frage_ausschneidenClick();

@@ -20,6 +20,9 @@ class FakeServices : public platform::Services {
     std::optional<platform::Font> fontDialog(const platform::Font&) override {
         return std::nullopt;
     }
+    std::optional<int> listDialog(const platform::ListDialogOptions&) override {
+        return std::nullopt;
+    }
     int millisecondsSinceMidnight() override { return 0; }
     QString shortDate() override { return QStringLiteral("01.01.2000"); }
     void shellOpen(const QString&) override {}

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <memory>
 
 #include "fake_services.h"
@@ -241,3 +242,40 @@ TEST_F(FormRendering, MemoShowsCrLfLinesAndTypingWritesThemBack) {
 }
 
 }  // namespace
+
+// The push reads no text it has not seen change; these are the cases where a change hides.
+TEST_F(FormRendering, HiddenFieldGetsItsTextOnlyOnceShownAndAWindowItsLatestData) {
+    Control& field = main.add(control(ControlKind::RichEdit, "Exporttext", {10, 110, 200, 60}));
+    field.visible = false;
+    field.text = QStringLiteral("eins\r\nzwei");
+    Control& label = other.add(control(ControlKind::Label, "Zeile", {0, 0, 80, 20}));
+    desktop.dispatch([&label] { label.caption = QStringLiteral("erst"); });
+    desktop.dispatch([&label] { label.caption = QStringLiteral("dann"); });
+    auto* area = widget<QTextEdit>("Exporttext");
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->toPlainText().isEmpty());
+
+    desktop.dispatch([this, &field] {
+        field.visible = true;
+        other.show();
+    });
+    EXPECT_EQ(area->toPlainText(), QStringLiteral("eins\nzwei"));
+    EXPECT_EQ(view->window(other.name())
+                  ->clientArea()
+                  ->findChild<QLabel*>(QStringLiteral("Zeile"))
+                  ->text(),
+              QStringLiteral("dann"));
+}
+
+TEST_F(FormRendering, TypedTextThatTheHandlerTakesBackLeavesTheField) {
+    Control& edit = main.add(control(ControlKind::Edit, "Zahl", {10, 110, 100, 22}));
+    edit.text = QStringLiteral("12");
+    const QString kept = edit.text;
+    edit.onChange = [&edit, kept] { edit.text = kept; };
+    desktop.dispatch([] {});
+    auto* field = widget<QLineEdit>("Zahl");
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("x"));
+    EXPECT_EQ(field->text(), QStringLiteral("12"));
+}

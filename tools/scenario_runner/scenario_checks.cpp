@@ -22,7 +22,7 @@ void ScenarioRun::check(const std::vector<Token>& words) {
         {u"no", &ScenarioRun::checkNoMessage},     {u"file", &ScenarioRun::checkFile},
         {u"nofile", &ScenarioRun::checkNoFile},    {u"opened", &ScenarioRun::checkOpened},
         {u"cursor", &ScenarioRun::checkCursor},    {u"dialog", &ScenarioRun::checkDialogFolder},
-        {u"store", &ScenarioRun::checkStoreField},
+        {u"store", &ScenarioRun::checkStoreField}, {u"list", &ScenarioRun::checkList},
     };
     // Any other word names a program variable or a control's property.
     const ScenarioCommand::Handler found = findCommand(commands, words[1].text);
@@ -142,6 +142,20 @@ void ScenarioRun::checkDialogFolder(const std::vector<Token>& words) {
         (!actual.isEmpty() && QFileInfo(actual).absoluteFilePath() == path(wanted)))
         return;
     expectEqual(quoted(wanted), quoted(actual));
+}
+
+// expect list row K = "TEXT" / expect list rows = N, of the last list dialog shown.
+void ScenarioRun::checkList(const std::vector<Token>& words) {
+    if (services_.lists.empty()) fail(QStringLiteral("expected a list, got none"));
+    const QStringList& rows = services_.lists.back().rows;
+    if (words.size() >= 4 && words[2].text == u"rows") {
+        expectEqual(valueAfterEquals(words, 3).text, QString::number(rows.size()));
+        return;
+    }
+    if (words.size() < 5 || words[2].text != u"row")
+        fail(QStringLiteral("expect list row K = \"TEXT\""));
+    expectEqual(valueAfterEquals(words, 4).text,
+                rows.value(toNumber(words[3]), QStringLiteral("(no row)")));
 }
 
 void ScenarioRun::checkStoreField(const std::vector<Token>& words) {

@@ -64,6 +64,7 @@ class ScenarioRun {
     void checkCursor(const std::vector<Token>& words);
     void checkDialogFolder(const std::vector<Token>& words);
     void checkStoreField(const std::vector<Token>& words);
+    void checkList(const std::vector<Token>& words);
     void checkValue(const std::vector<Token>& words);
 
     // The text after "=" at word AT: one quoted word, or the bare words to the end joined.

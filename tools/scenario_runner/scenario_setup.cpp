@@ -79,8 +79,8 @@ void ScenarioRun::setUpArguments(const std::vector<Token>& words) {
     for (std::size_t i = 1; i < words.size(); ++i) services_.arguments << words[i].text;
 }
 
-// dialog open|save PATH, dialog font NAME SIZE [bold] [italic] [underline] [#RRGGBB], or
-// dialog KIND cancel: the answer to the next such dialog.
+// dialog open|save PATH, dialog font NAME SIZE [bold] [italic] [underline] [#RRGGBB],
+// dialog list ROW, or dialog KIND cancel: the answer to the next such dialog.
 void ScenarioRun::setUpDialog(const std::vector<Token>& words) {
     needWords(words, 3);
     DialogAnswer answer;
@@ -91,10 +91,14 @@ void ScenarioRun::setUpDialog(const std::vector<Token>& words) {
         answer.kind = DialogAnswer::Kind::Save;
     else if (kind == u"font")
         answer.kind = DialogAnswer::Kind::Font;
+    else if (kind == u"list")
+        answer.kind = DialogAnswer::Kind::List;
     else
         fail(QStringLiteral("unknown dialog ") + kind);
     if (!words[2].quoted && words[2].text == u"cancel") {
         answer.cancel = true;
+    } else if (answer.kind == DialogAnswer::Kind::List) {
+        answer.row = toNumber(words[2]);
     } else if (answer.kind == DialogAnswer::Kind::Font) {
         needWords(words, 4);
         answer.font.name = words[2].text;

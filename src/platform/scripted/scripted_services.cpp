@@ -16,6 +16,8 @@ QString kindName(DialogAnswer::Kind kind) {
             return QStringLiteral("font dialog");
         case DialogAnswer::Kind::Confirm:
             return QStringLiteral("confirmation");
+        case DialogAnswer::Kind::List:
+            return QStringLiteral("list");
     }
     return {};
 }
@@ -40,6 +42,13 @@ bool ScriptedServices::confirm(const QString& text) {
     messages.push_back({text, true, false});
     const auto answer = takeAnswer(DialogAnswer::Kind::Confirm, text);
     return answer && !answer->cancel;
+}
+
+std::optional<int> ScriptedServices::listDialog(const ListDialogOptions& options) {
+    lists.push_back(options);
+    const auto answer = takeAnswer(DialogAnswer::Kind::List, options.title);
+    if (!answer || answer->cancel) return std::nullopt;
+    return answer->row;
 }
 
 std::optional<QString> ScriptedServices::openFileDialog(const FileDialogOptions& options) {

@@ -12,11 +12,12 @@ namespace platform::scripted {
 
 // One queued answer to a modal dialog or confirmation.
 struct DialogAnswer {
-    enum class Kind { Open, Save, Font, Confirm };
+    enum class Kind { Open, Save, Font, Confirm, List };
     Kind kind = Kind::Open;
     bool cancel = false;  // for Confirm: true means No
     QString path;
     Font font;
+    int row = 0;  // for List: the row picked, from 0
 };
 
 struct ShownMessage {
@@ -34,6 +35,7 @@ class ScriptedServices : public Services {
     std::optional<QString> openFileDialog(const FileDialogOptions& options) override;
     std::optional<QString> saveFileDialog(const FileDialogOptions& options) override;
     std::optional<Font> fontDialog(const Font& initial) override;
+    std::optional<int> listDialog(const ListDialogOptions& options) override;
     int millisecondsSinceMidnight() override { return clock; }
     QString shortDate() override { return date; }
     void shellOpen(const QString& target) override { opened.push_back(target); }
@@ -62,6 +64,7 @@ class ScriptedServices : public Services {
     int cursorY = 0;
     bool cursorPlaced = false;
     std::optional<FileDialogOptions> lastFileDialog;
+    std::vector<ListDialogOptions> lists;
     // Set when a dialog came that no queued answer was for; the scenario fails on it.
     QString failure;
 

@@ -119,17 +119,20 @@ void ControlView::connectSignals() {
         });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
         connect(edit, &QLineEdit::textEdited, this, [this, &control](const QString& text) {
+            pushed_.text.reset();
             dispatch([&control, text] { platform::typeIntoControl(control, text); });
         });
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget_)) {
         connect(memo, &QPlainTextEdit::textChanged, this, [this, &control, memo] {
             if (pushing_) return;
+            pushed_.text.reset();
             const QString text = toDataText(memo->toPlainText());
             dispatch([&control, text] { platform::typeIntoControl(control, text); });
         });
     } else if (auto* rich = qobject_cast<QTextEdit*>(widget_)) {
         connect(rich, &QTextEdit::textChanged, this, [this, &control, rich] {
             if (pushing_) return;
+            pushed_.text.reset();
             const QString text = toDataText(rich->toPlainText());
             dispatch([&control, text] { platform::typeIntoControl(control, text); });
         });

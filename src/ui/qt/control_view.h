@@ -41,6 +41,8 @@ class ControlView : public QObject {
     platform::Form& form_;
     platform::Control& control_;
     QWidget* widget_;
+    // Its text is forgotten whenever the user edits the widget: the handler may keep or take
+    // back the typed text, and the next push compares it with what the widget shows.
     PushedProperties pushed_;
     bool pushing_ = false;  // the widget's change signals come from us, not the user
     bool pressed_ = false;

@@ -110,6 +110,11 @@ void FormWindow::syncContents() {
     syncScreenState();
 }
 
+void FormWindow::syncWhileHidden() {
+    addMissingViews();
+    for (const auto& timer : timers_) timer->sync();
+}
+
 void FormWindow::syncShown() {
     if (form_.visible && isHidden()) {
         showCentredFirstTime();

@@ -31,6 +31,8 @@ class FormWindow : public QMainWindow {
 
     // Pushes the form's and its controls' properties; showing or hiding is left to syncShown.
     void syncContents();
+    // A hidden window keeps only its timers in step; the rest waits until it shows.
+    void syncWhileHidden();
     void syncShown();
     void stopTimers();
 

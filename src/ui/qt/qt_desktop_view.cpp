@@ -2,14 +2,27 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <algorithm>
 
 #include "ui/qt/form_window.h"
 
 namespace ui::qt {
 
+namespace {
+
+// Timers run whether their window shows or not, so a form with one is built at once.
+bool hasTimer(const platform::Form& form) {
+    return std::any_of(
+        form.controls().begin(), form.controls().end(),
+        [](const platform::Control& c) { return c.kind == platform::ControlKind::Timer; });
+}
+
+}  // namespace
+
 QtDesktopView::QtDesktopView(platform::Desktop& desktop) : desktop_(desktop) {
-    for (platform::Form* form : desktop.forms()) {
-        windows_.push_back(std::make_unique<FormWindow>(desktop, *form));
+    windows_.resize(desktop.forms().size());
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        if (hasTimer(*desktop.forms()[i])) windowAt(i);
     }
     auto previousAfterEvent = std::move(desktop.afterEvent);
     desktop.afterEvent = [this, previousAfterEvent] {
@@ -29,27 +42,46 @@ QtDesktopView::~QtDesktopView() {
     desktop_.onEnded = nullptr;
 }
 
-FormWindow* QtDesktopView::window(const QString& formName) const {
-    for (const auto& window : windows_) {
-        if (window->form().name() == formName) return window.get();
+FormWindow& QtDesktopView::windowAt(std::size_t index) {
+    std::unique_ptr<FormWindow>& slot = windows_[index];
+    if (!slot) {
+        slot = std::make_unique<FormWindow>(desktop_, *desktop_.forms()[index]);
+        // Built late, it catches up on everything the form holds.
+        slot->syncContents();
+    }
+    return *slot;
+}
+
+FormWindow* QtDesktopView::window(const QString& formName) {
+    const auto& forms = desktop_.forms();
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        if (forms[i]->name() == formName) return &windowAt(i);
     }
     return nullptr;
 }
 
 void QtDesktopView::sync() {
-    for (const auto& window : windows_) window->syncContents();
+    const auto& forms = desktop_.forms();
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        if (forms[i]->visible) {
+            windowAt(i).syncContents();
+        } else if (windows_[i]) {
+            windows_[i]->syncWhileHidden();
+        }
+    }
     // Windows coming up first, so there is never a moment without any.
     for (const auto& window : windows_) {
-        if (window->form().visible) window->syncShown();
+        if (window && window->form().visible) window->syncShown();
     }
     for (const auto& window : windows_) {
-        if (!window->form().visible) window->syncShown();
+        if (window && !window->form().visible) window->syncShown();
     }
 }
 
 void QtDesktopView::end() {
     // No sync follows the end: take the windows down and stop their timers here.
     for (const auto& window : windows_) {
+        if (!window) continue;
         window->stopTimers();
         window->hide();
     }

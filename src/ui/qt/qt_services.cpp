@@ -18,6 +18,7 @@
 #include "ui/qt/displayed_lines.h"
 #include "ui/qt/file_dialog_layout.h"
 #include "ui/qt/font_color_dialog.h"
+#include "ui/qt/list_dialog.h"
 #include "ui/qt/qt_conversions.h"
 
 namespace ui::qt {
@@ -96,6 +97,10 @@ std::optional<platform::Font> QtServices::fontDialog(const platform::Font& initi
     const auto chosen = chooseFontAndColor(toQFont(initial), QColor(QRgb(initial.color)), parent);
     if (!chosen) return std::nullopt;
     return fromQFont(chosen->first, chosen->second.rgb() & 0xFFFFFFU);
+}
+
+std::optional<int> QtServices::listDialog(const platform::ListDialogOptions& options) {
+    return runListDialog(prepareModal(), options);
 }
 
 int QtServices::millisecondsSinceMidnight() {

@@ -26,6 +26,7 @@ class QtServices : public platform::Services {
     std::optional<QString> openFileDialog(const platform::FileDialogOptions& options) override;
     std::optional<QString> saveFileDialog(const platform::FileDialogOptions& options) override;
     std::optional<platform::Font> fontDialog(const platform::Font& initial) override;
+    std::optional<int> listDialog(const platform::ListDialogOptions& options) override;
 
     int millisecondsSinceMidnight() override;
     QString shortDate() override;

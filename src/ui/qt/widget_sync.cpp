@@ -29,6 +29,28 @@ bool changed(std::optional<T>& last, const T& now) {
     return true;
 }
 
+// A kept copy pins the control's data: while both share it, neither can change without
+// leaving it, so the same data at the same length is the same text.
+template <typename Sequence>
+bool changedSequence(std::optional<Sequence>& last, const Sequence& now) {
+    if (last && last->constData() == now.constData() && last->size() == now.size()) return false;
+    const bool differs = !last || *last != now;
+    last = now;  // an equal text assigned anew is shared from here on
+    return differs;
+}
+
+bool changed(std::optional<QString>& last, const QString& now) {
+    return changedSequence(last, now);
+}
+
+bool changed(std::optional<QStringList>& last, const QStringList& now) {
+    return changedSequence(last, now);
+}
+
+bool isLabel(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::LinkLabel;
+}
+
 platform::Font shownFont(const Control& control) {
     platform::Font font = control.font;
     // A link reads as one by its underline; its colour is the design's.
@@ -36,17 +58,19 @@ platform::Font shownFont(const Control& control) {
     return font;
 }
 
-void pushColors(QWidget& widget, const Control& control, PushedProperties& pushed,
+// Returns whether the font changed.
+bool pushColors(QWidget& widget, const Control& control, PushedProperties& pushed,
                 QPalette::ColorRole background, QPalette::ColorRole foreground) {
     const bool fontChanged = changed(pushed.font, shownFont(control));
     const bool colorChanged = changed(pushed.color, control.color);
     const bool transparencyChanged = changed(pushed.transparent, control.transparent);
     if (fontChanged) widget.setFont(toQFont(*pushed.font));
-    if (!fontChanged && !colorChanged && !transparencyChanged) return;
+    if (!fontChanged && !colorChanged && !transparencyChanged) return false;
     QPalette palette = widget.palette();
     palette.setColor(background, toQColor(control.color));
     palette.setColor(foreground, toQColor(pushed.font->color));
     widget.setPalette(palette);
+    return fontChanged;
 }
 
 // A self-sizing label takes the size of its text, keeping its right edge when right-aligned.
@@ -67,18 +91,24 @@ QRect labelGeometry(const QLabel& label, const Control& control) {
     return rect;
 }
 
-void pushLabel(QLabel& label, const Control& control, PushedProperties& pushed) {
-    if (changed(pushed.caption, control.caption)) label.setText(toWidgetText(control.caption));
-    pushColors(label, control, pushed, QPalette::Window, QPalette::WindowText);
+// Returns whether the text must be laid out again.
+bool pushLabel(QLabel& label, const Control& control, PushedProperties& pushed) {
+    const bool captionChanged = changed(pushed.caption, control.caption);
+    if (captionChanged) label.setText(toWidgetText(control.caption));
+    const bool fontChanged =
+        pushColors(label, control, pushed, QPalette::Window, QPalette::WindowText);
     label.setAutoFillBackground(!control.transparent);
-    if (changed(pushed.alignment, control.alignment)) {
-        label.setAlignment(toQtAlignment(control.alignment) | Qt::AlignTop);
-    }
-    if (changed(pushed.wordWrap, control.wordWrap)) label.setWordWrap(control.wordWrap);
+    const bool alignmentChanged = changed(pushed.alignment, control.alignment);
+    if (alignmentChanged) label.setAlignment(toQtAlignment(control.alignment) | Qt::AlignTop);
+    const bool wordWrapChanged = changed(pushed.wordWrap, control.wordWrap);
+    if (wordWrapChanged) label.setWordWrap(control.wordWrap);
+    return captionChanged || fontChanged || alignmentChanged || wordWrapChanged;
 }
 
 void pushEdit(QLineEdit& edit, const Control& control, PushedProperties& pushed) {
-    if (edit.text() != control.text) edit.setText(control.text);
+    if (changed(pushed.text, control.text) && edit.text() != control.text) {
+        edit.setText(control.text);
+    }
     if (changed(pushed.maxLength, control.maxLength)) {
         edit.setMaxLength(control.maxLength > 0 ? control.maxLength : 32767);
     }
@@ -91,8 +121,10 @@ void pushEdit(QLineEdit& edit, const Control& control, PushedProperties& pushed)
 
 template <typename TextArea>
 void pushTextArea(TextArea& area, const Control& control, PushedProperties& pushed) {
-    const QString text = toWidgetText(control.text);
-    if (area.toPlainText() != text) area.setPlainText(text);
+    if (changed(pushed.text, control.text)) {
+        const QString text = toWidgetText(control.text);
+        if (area.toPlainText() != text) area.setPlainText(text);
+    }
     if (changed(pushed.readOnly, control.readOnly)) area.setReadOnly(control.readOnly);
     if (changed(pushed.alignment, control.alignment)) {
         QTextOption option = area.document()->defaultTextOption();
@@ -115,7 +147,9 @@ void pushComboBox(QComboBox& combo, const Control& control, PushedProperties& pu
     const int index = control.itemIndex < control.items.size() ? control.itemIndex : -1;
     if (combo.currentIndex() != index) combo.setCurrentIndex(index);
     // Without a chosen entry the box still shows the text it holds.
-    if (combo.placeholderText() != control.text) combo.setPlaceholderText(control.text);
+    if (changed(pushed.text, control.text) && combo.placeholderText() != control.text) {
+        combo.setPlaceholderText(control.text);
+    }
     if (changed(pushed.dropDownCount, control.dropDownCount)) {
         combo.setMaxVisibleItems(std::max(1, control.dropDownCount));
     }
@@ -140,15 +174,15 @@ void pushListBox(QListWidget& list, const Control& control, PushedProperties& pu
     pushColors(list, control, pushed, QPalette::Base, QPalette::Text);
 }
 
-void pushKindProperties(QWidget& widget, const Control& control, PushedProperties& pushed) {
+// Returns whether a label's text must be laid out again.
+bool pushKindProperties(QWidget& widget, const Control& control, PushedProperties& pushed) {
     switch (control.kind) {
         case ControlKind::Label:
         case ControlKind::LinkLabel:
-            pushLabel(static_cast<QLabel&>(widget), control, pushed);
-            break;
+            return pushLabel(static_cast<QLabel&>(widget), control, pushed);
         case ControlKind::Button: {
             auto& button = static_cast<QPushButton&>(widget);
-            if (button.text() != control.caption) button.setText(control.caption);
+            if (changed(pushed.caption, control.caption)) button.setText(control.caption);
             pushColors(button, control, pushed, QPalette::Button, QPalette::ButtonText);
             break;
         }
@@ -179,23 +213,31 @@ void pushKindProperties(QWidget& widget, const Control& control, PushedPropertie
         case ControlKind::Timer:
             break;
     }
+    return false;
+}
+
+// A self-sizing label is measured again only when its text or its frame changed.
+void pushGeometry(QWidget& widget, const Control& control, PushedProperties& pushed,
+                  bool textLaidOutAgain) {
+    const QRect frame(control.left, control.top, control.width, control.height);
+    const bool frameChanged = changed(pushed.frame, frame);
+    const bool autoSizeChanged = changed(pushed.autoSize, control.autoSize);
+    if (!frameChanged && !autoSizeChanged && !textLaidOutAgain) return;
+    const QRect geometry =
+        isLabel(control.kind) ? labelGeometry(static_cast<QLabel&>(widget), control) : frame;
+    if (changed(pushed.geometry, geometry)) widget.setGeometry(geometry);
 }
 
 }  // namespace
 
 void pushProperties(QWidget& widget, const Control& control, bool showHints,
                     PushedProperties& pushed) {
-    pushKindProperties(widget, control, pushed);
-
-    const bool isLabel =
-        control.kind == ControlKind::Label || control.kind == ControlKind::LinkLabel;
-    const QRect geometry = isLabel
-                               ? labelGeometry(static_cast<QLabel&>(widget), control)
-                               : QRect(control.left, control.top, control.width, control.height);
-    if (changed(pushed.geometry, geometry)) widget.setGeometry(geometry);
-    if (changed(pushed.enabled, control.enabled)) widget.setEnabled(control.enabled);
-    const QString toolTip = showHints ? control.hint : QString();
-    if (changed(pushed.toolTip, toolTip)) widget.setToolTip(toolTip);
+    if (control.visible) {
+        pushGeometry(widget, control, pushed, pushKindProperties(widget, control, pushed));
+        if (changed(pushed.enabled, control.enabled)) widget.setEnabled(control.enabled);
+        const QString toolTip = showHints ? control.hint : QString();
+        if (changed(pushed.toolTip, toolTip)) widget.setToolTip(toolTip);
+    }
     if (changed(pushed.visible, control.visible)) widget.setVisible(control.visible);
     // Focus goes to the widget once it is shown.
     if (changed(pushed.focusRequests, control.focusRequests) && control.focusRequests > 0) {

@@ -12,8 +12,12 @@ class QWidget;
 namespace ui::qt {
 
 // What was last pushed to a control's widget, so a sync touches only what changed and
-// never resets what the user is editing. Texts are compared with the widget itself.
+// never resets what the user is editing. A text or list kept here shares its data with the
+// control's until either changes, so an unchanged one is found without reading it; only a
+// text that did change is compared with the widget's.
 struct PushedProperties {
+    std::optional<QRect> frame;  // the control's own place and size
+    std::optional<bool> autoSize;
     std::optional<QRect> geometry;
     std::optional<bool> visible;
     std::optional<bool> enabled;
@@ -24,6 +28,8 @@ struct PushedProperties {
     std::optional<platform::Alignment> alignment;
     std::optional<bool> wordWrap;
     std::optional<QString> caption;
+    // Forgotten when the user edits the widget, which then is compared again.
+    std::optional<QString> text;
     std::optional<QStringList> items;
     std::optional<int> dropDownCount;
     std::optional<int> dropDownRequests;
@@ -32,7 +38,8 @@ struct PushedProperties {
     std::optional<bool> readOnly;
 };
 
-// Pushes every property of the control that its kind shows to the widget made for it.
+// Pushes what changed of the properties the control's kind shows to the widget made for it.
+// A hidden control costs only its hiding: the rest waits until it is shown.
 void pushProperties(QWidget& widget, const platform::Control& control, bool showHints,
                     PushedProperties& pushed);
 

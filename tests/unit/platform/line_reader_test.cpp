@@ -40,26 +40,26 @@ TEST_P(LineRule, SplitsIntoLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LineRule,
-    testing::Values(LineCase{"empty file", "", {}}, LineCase{"no line end", "abc", {"abc"}},
-                    LineCase{"cr", "a\rb", {"a", "b"}}, LineCase{"cr lf", "a\r\nb\r\n", {"a", "b"}},
-                    LineCase{"lone lf", "a\nb\n", {"a\nb\n"}},
-                    LineCase{"lf cr", "a\n\rb", {"a\n", "b"}},
-                    LineCase{"cr cr", "a\r\rb", {"a", "", "b"}},
-                    LineCase{"cr lf lf", "a\r\n\nb", {"a", "\nb"}},
-                    LineCase{"trailing cr", "a\r", {"a"}}, LineCase{"only cr", "\r", {""}},
-                    LineCase{"empty lines", "\r\n\r\n", {"", ""}},
-                    LineCase{"ctrl-z mid-line",
-                             "ab\x1A"
-                             "cd\ref",
-                             {"ab"}},
-                    LineCase{"ctrl-z first",
-                             "\x1A"
-                             "abc\r\n",
-                             {}},
-                    LineCase{"ctrl-z after cr", "ab\r\x1A\nc", {"ab"}},
-                    LineCase{"ctrl-z line", "a\r\n\x1A", {"a"}},
-                    LineCase{"bom kept", "\xEF\xBB\xBF[Thema]\r\nx", {"\xEF\xBB\xBF[Thema]", "x"}},
-                    LineCase{"nul byte", QByteArray("a\0b\r", 4), {QByteArray("a\0b", 3)}}),
+    testing::Values(
+        LineCase{"empty file", "", {}}, LineCase{"no line end", "abc", {"abc"}},
+        LineCase{"cr", "a\rb", {"a", "b"}}, LineCase{"cr lf", "a\r\nb\r\n", {"a", "b"}},
+        LineCase{"lone lf", "a\nb\n", {"a\nb\n"}}, LineCase{"lf cr", "a\n\rb", {"a\n", "b"}},
+        LineCase{"cr cr", "a\r\rb", {"a", "", "b"}}, LineCase{"cr lf lf", "a\r\n\nb", {"a", "\nb"}},
+        LineCase{"trailing cr", "a\r", {"a"}}, LineCase{"only cr", "\r", {""}},
+        LineCase{"empty lines", "\r\n\r\n", {"", ""}},
+        LineCase{"ctrl-z mid-line",
+                 "ab\x1A"
+                 "cd\ref",
+                 {"ab"}},
+        LineCase{"ctrl-z first",
+                 "\x1A"
+                 "abc\r\n",
+                 {}},
+        LineCase{"ctrl-z after cr", "ab\r\x1A\nc", {"ab"}},
+        LineCase{"ctrl-z line", "a\r\n\x1A", {"a"}},
+        LineCase{"utf8 mark skipped", "\xEF\xBB\xBF[Thema]\r\nx", {"[Thema]", "x"}},
+        LineCase{"mark before invalid utf8 kept", "\xEF\xBB\xBF\xE4\r", {"\xEF\xBB\xBF\xE4"}},
+        LineCase{"nul byte", QByteArray("a\0b\r", 4), {QByteArray("a\0b", 3)}}),
     [](const testing::TestParamInfo<LineCase>& info) {
         std::string name = info.param.name;
         for (char& c : name) {
@@ -69,10 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(LineReader, ReadLineDecodesWindows1252) {
-    LineReader reader(
-        QByteArray("\xEF\xBB\xBF"
-                   "100 \x80\r\n\xE4"));
-    EXPECT_EQ(reader.readLine(), u"ï»¿100 €");
+    LineReader reader(QByteArray("100 \x80\r\n\xE4"));
+    EXPECT_EQ(reader.readLine(), u"100 €");
     EXPECT_EQ(reader.readLine(), u"ä");
     EXPECT_TRUE(reader.atEnd());
     EXPECT_EQ(reader.readLine(), QString());

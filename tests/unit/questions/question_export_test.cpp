@@ -159,7 +159,8 @@ TEST_F(SmallStore, Version5WritesEveryEntryAsARichTextDocument) {
 
 TEST(RichTextDocument, EscapesWhatTheMarkupWouldTakeAsItsOwn) {
     const QByteArray document = richTextDocument(
-        {u"a\\b{c}"_s, u"x\ty"_s, u"Käse € Œ"_s, u"lone\nLF\rCR"_s, u" lead"_s, u"Ω"_s},
+        {u"a\\b{c}"_s, u"x\ty"_s, u"Käse € Œ"_s, u"lone\nLF\rCR"_s, u" lead"_s, u"Ω"_s,
+         u"\U0001F600 \xD83D!\xD83D"_s, u"\x7F\xA0\xFF\x81"_s},
         u"Courier New"_s, 10);
     EXPECT_TRUE(
         document.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0"
@@ -173,6 +174,9 @@ TEST(RichTextDocument, EscapesWhatTheMarkupWouldTakeAsItsOwn) {
               "lone\\'0aLF\\'0dCR\\par\r\n"
               " lead\\par\r\n"
               "?\\par\r\n"
+              // A character beyond the code page is one "?", a lone surrogate too.
+              "? ?!?\\par\r\n"
+              "\x7F\\'a0\\'ff\\'81\\par\r\n"
               "}\r\n");
 }
 

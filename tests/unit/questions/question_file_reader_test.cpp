@@ -272,4 +272,31 @@ TEST(ReadQuestionFile, MissingFileIsReportedAndChangesNothing) {
     EXPECT_EQ(data.topic, u"vorher");
 }
 
+// A second load reuses the texts the first left in the store; what it reads must be exactly
+// what a fresh store reads, and no copy taken of the first load may change.
+TEST_F(MainReader, ASecondLoadReadsAsAFreshOneAndLeavesCopiesOfTheFirstAlone) {
+    QByteArray tabbed = sectionOf(1, "Neu?");
+    tabbed.replace("Antwort_2=0Lyon", "Antwort_2=0Ly\ton\tne");
+    load(headerOf(3) + sectionOf(1, "Eine ziemlich lange erste Frage?") + sectionOf(2) +
+         sectionOf(3, "Drei?"));
+    const Frage firstCopy = at(1);
+    const Frage thirdCopy = at(3);
+
+    data.resetStoreToBlank();
+    load(headerOf(1) + tabbed);
+
+    QuestionData fresh;
+    fresh.resetStoreToBlank();
+    RecordingLoadView freshView;
+    platform::LineReader reader(headerOf(1) + tabbed);
+    readQuestions(fresh, reader, freshView);
+    for (int position = 1; position <= 4; ++position) {
+        EXPECT_EQ(at(position), fresh.questionStore.at(position)) << position;
+    }
+    EXPECT_EQ(at(1).Antwort[2], u"0Ly\r\non\r\nne");
+    EXPECT_EQ(data.workQuestion, fresh.workQuestion);
+    EXPECT_EQ(firstCopy.FZ1, u"Eine ziemlich lange erste Frage?");
+    EXPECT_EQ(thirdCopy.FZ1, u"Drei?");
+}
+
 }  // namespace

@@ -195,6 +195,14 @@ TEST_F(LanguageTexts, SecondLoadWinsWhereItSuppliesTexts) {
     EXPECT_EQ(texts.quitQuestion, u"Really quit?"_s);
 }
 
+TEST_F(LanguageTexts, Utf8FileIsReadAsUtf8WithOrWithoutItsMark) {
+    for (const QByteArray& mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        write(kLanguageFileName, mark + "#1000\r\nPL[Pytanie \xC5\x82\xC3\xB3" "d\xC5\xBA]\r\n");
+        load(u"PL"_s);
+        EXPECT_EQ(game[u"Button_Frage"_s].caption, u"Pytanie łódź"_s) << mark.size();
+    }
+}
+
 TEST_F(LanguageTexts, PictureOfTheCodeIsFoundWhateverItsCaseAndPlaced) {
     write(u"en.bmp"_s, bitmap(201, 202));
     load(u"EN"_s);  // no text file: only the picture

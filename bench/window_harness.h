@@ -1,0 +1,97 @@
+#pragma once
+
+// The whole program on its real widgets offscreen, started over a 10000-question file in a
+// folder of its own, for benchmarks "in the window": an action goes through the desktop's
+// dispatch, the property push and a flushed frame, as a user's click would.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "bench_questions.h"
+#include "platform/scripted/scripted_services.h"
+#include "platform/user_actions.h"
+#include "ui/application.h"
+#include "ui/qt/qt_desktop_view.h"
+
+namespace bench {
+
+// One QApplication for the whole benchmark binary, offscreen unless told otherwise.
+inline QApplication& qtApplication() {
+    static int argc = 1;
+    static char name[] = "kwislaro-bench";
+    static char* argv[] = {name, nullptr};
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(argc, argv);
+    return application;
+}
+
+class WindowHarness {
+  public:
+    // moreSwitches follow the /D switch that names the question file.
+    explicit WindowHarness(const QStringList& moreSwitches = {}) {
+        qtApplication();
+        questionFilePath = QDir(folder.path()).filePath(QStringLiteral("fragen.txt"));
+        QFile file(questionFilePath);
+        if (file.open(QIODevice::WriteOnly)) file.write(questionFile());
+        file.close();
+        services.arguments = QStringList{QStringLiteral("/D") + questionFilePath} + moreSwitches;
+        application = std::make_unique<Application>(services);
+        view = std::make_unique<ui::qt::QtDesktopView>(application->desktop);
+        application->start();
+        flushFrame();
+    }
+
+    platform::Form& game() { return application->form1.form; }
+    platform::Form& designer() { return application->form2.form; }
+    QuestionData& questions() { return application->program.questions; }
+
+    // Lets the widgets repaint what the last push changed and hand the frame to the screen.
+    static void flushFrame() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    void click(platform::Control& control) {
+        application->desktop.dispatch([&control] { platform::clickControl(control); });
+        flushFrame();
+    }
+    void press(platform::Control& control, platform::MouseButton button) {
+        application->desktop.dispatch([&control, button] {
+            platform::pressControl(control, platform::MouseEvent{button, false, 0, 0});
+        });
+        flushFrame();
+    }
+
+    // The designer over the same file, opened from the game window's menu as a teacher would.
+    void openDesigner() {
+        services.answers.push_back({platform::scripted::DialogAnswer::Kind::Open, false,
+                                    questionFilePath, platform::Font{}});
+        click(game()[QStringLiteral("Fragendateibearbeiten1")]);
+    }
+
+    // The next confirmation the program asks is answered with yes.
+    void confirmNext() {
+        services.answers.push_back(
+            {platform::scripted::DialogAnswer::Kind::Confirm, false, QString(), platform::Font{}});
+    }
+
+    // [Frage] once, then the question goes back, so every round draws from a full store.
+    void frageRound() {
+        platform::Control& frage = game()[QStringLiteral("Button_Frage")];
+        frage.visible = true;
+        application->program.game.questionOpen = false;
+        click(frage);
+        QuestionData& data = questions();
+        data.questionStore.at(data.workQuestion.Nr).Used = false;
+    }
+
+    QTemporaryDir folder;
+    QString questionFilePath;
+    platform::scripted::ScriptedServices services;
+    std::unique_ptr<Application> application;
+    std::unique_ptr<ui::qt::QtDesktopView> view;
+};
+
+}  // namespace bench

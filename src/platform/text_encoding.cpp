@@ -1,0 +1,129 @@
+#include "platform/text_encoding.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/text_codec.h"
+
+namespace platform {
+
+namespace {
+
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the valid sequence at bytes[i], or 0 when none starts there.
+qsizetype validSequenceLength(QByteArrayView bytes, qsizetype i) {
+    const auto at = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char lead = at(i);
+    if (lead < 0x80) return 1;
+    qsizetype length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // overlong
+        if (lead == 0xED) high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;   // overlong
+        if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + length > bytes.size()) return 0;
+    if (at(i + 1) < low || at(i + 1) > high) return 0;
+    for (qsizetype k = 2; k < length; ++k) {
+        if (!isContinuation(at(i + k))) return 0;
+    }
+    return length;
+}
+
+struct Utf8Scan {
+    bool valid = true;
+    bool multiByte = false;  // holds a character beyond ASCII
+};
+
+Utf8Scan scanUtf8(QByteArrayView bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    Utf8Scan scan;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        // Plain ASCII, the bulk of a question file, eight bytes at a time.
+        if (std::uint64_t word = 0; i + 8 <= size) {
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & kHighBits) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const qsizetype length = validSequenceLength(bytes, i);
+        if (length == 0) return {false, scan.multiByte};
+        scan.multiByte = scan.multiByte || length > 1;
+        i += length;
+    }
+    return scan;
+}
+
+}  // namespace
+
+bool isValidUtf8(QByteArrayView bytes) {
+    return scanUtf8(bytes).valid;
+}
+
+TextEncoding detectTextEncoding(QByteArrayView bytes) {
+    const Utf8Scan scan = scanUtf8(bytes);
+    // Decoding invalid UTF-8 would replace bytes, so a mark before invalid text does not
+    // count: such a file stays Windows-1252, byte for byte.
+    if (!scan.valid) return TextEncoding::windows1252;
+    if (bytes.startsWith(kUtf8ByteOrderMark)) return TextEncoding::utf8WithByteOrderMark;
+    return scan.multiByte ? TextEncoding::utf8 : TextEncoding::windows1252;
+}
+
+QString encodingName(TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::windows1252:
+            return QStringLiteral("Windows-1252");
+        case TextEncoding::utf8:
+            return QStringLiteral("UTF-8");
+        case TextEncoding::utf8WithByteOrderMark:
+            break;
+    }
+    return QStringLiteral("UTF-8 mit BOM");
+}
+
+QByteArray encodeText(QStringView text, TextEncoding encoding) {
+    if (!isUtf8(encoding)) return encodeWindows1252(text);
+    return text.toUtf8();
+}
+
+QByteArrayView firstUtf8Characters(QByteArrayView bytes, qsizetype limit) {
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (isContinuation(static_cast<unsigned char>(bytes[i]))) continue;
+        if (characters == limit) return bytes.first(i);
+        ++characters;
+    }
+    return bytes;
+}
+
+QString unencodableCharacters(QStringView text, TextEncoding encoding) {
+    QString found;
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QStringView character = text.sliced(i, pair ? 2 : 1);
+        i += character.size();
+        const bool lone = !pair && text[i - 1].isSurrogate();
+        const bool held = !lone && (isUtf8(encoding) ||
+                                    decodeWindows1252(encodeWindows1252(character)) == character);
+        if (!held && !found.contains(character)) found += character;
+    }
+    return found;
+}
+
+}  // namespace platform

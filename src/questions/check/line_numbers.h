@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <vector>
+
+namespace questions::check {
+
+// Line numbers as a teacher's editor shows them: a CR, a CR LF and a lone LF each end a line,
+// although the game takes a lone LF as an ordinary character.
+class LineNumbers {
+  public:
+    explicit LineNumbers(QByteArrayView bytes);
+    // The 1-based number of the line that holds the byte at offset.
+    int lineAt(qsizetype offset) const;
+    int lastLine() const { return static_cast<int>(starts_.size()); }
+
+  private:
+    std::vector<qsizetype> starts_;
+};
+
+}  // namespace questions::check

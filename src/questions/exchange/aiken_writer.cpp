@@ -1,0 +1,57 @@
+#include "questions/exchange/aiken_format.h"
+#include "questions/exchange/exchange_question.h"
+#include "questions/exchange/text_file.h"
+#include "questions/question_text.h"
+
+namespace exchange {
+
+namespace {
+
+using questions::check::Finding;
+using questions::check::Severity;
+
+// As the reader takes a line back: trimmed of blanks and control characters.
+QString oneLine(QString text) {
+    text.replace(u'\n', u' ');
+    return trimmedText(text).toString();
+}
+
+}  // namespace
+
+ExportedQuestions writeAiken(const QuestionSet& set) {
+    ExportedQuestions result;
+    result.findings.append(
+        Finding{0, 0, Severity::warning,
+                QStringLiteral("Aiken kennt kein Min und Max und keine "
+                               "Zeilenumbrüche: beim Einlesen gelten die Fragen "
+                               "von 0 € bis 500.000 €, jeder Text steht in einer "
+                               "Zeile.")});
+    QStringList lines;
+    int number = 0;
+    for (const Frage& question : set.questions) {
+        const std::optional<WritableQuestion> writable =
+            writableQuestion(question, ++number, result.findings);
+        if (!writable) continue;
+        const QString text = oneLine(writable->text);
+        if (text.isEmpty()) {
+            result.findings.append(Finding{0, number, Severity::warning,
+                                           QStringLiteral("Frage %1 nicht geschrieben: sie hat "
+                                                          "keinen Fragetext.")
+                                               .arg(number)});
+            continue;
+        }
+        lines << text;
+        QChar right;
+        for (int k = 0; k < Answers::kCount; ++k) {
+            const QChar letter(u'A' + k);
+            const ExchangeAnswer& answer = writable->answers[static_cast<std::size_t>(k)];
+            if (answer.right) right = letter;
+            lines << QString(letter) + QStringLiteral(". ") + oneLine(answer.text);
+        }
+        lines << QStringLiteral("ANSWER: ") + right << QString();
+    }
+    result.bytes = encodeTextFile(lines);
+    return result;
+}
+
+}  // namespace exchange

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "questions/exchange/question_set.h"
+
+namespace exchange {
+
+// GIFT, the learning platform's text format for questions written by hand.
+ImportedQuestions readGift(const QByteArray& bytes);
+// Every question in "[html]" text, the prize range in a comment before it.
+ExportedQuestions writeGift(const QuestionSet& set);
+
+// The GIFT escapes of "\ ~ = # { } :" and back; "\n" reads as a line break.
+QString giftEscaped(QStringView text);
+QString giftUnescaped(QStringView text);
+
+}  // namespace exchange

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "questions/exchange/question_set.h"
+
+namespace exchange {
+
+// Our own question file as one side of a conversion, read by the game's reader.
+ImportedQuestions readQuestionFileContent(const QByteArray& bytes);
+// Written in Windows-1252, or in UTF-8 with a warning when the code page lacks a character.
+ExportedQuestions writeQuestionFileContent(const QuestionSet& set);
+
+}  // namespace exchange

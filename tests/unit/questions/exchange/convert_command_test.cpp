@@ -1,0 +1,96 @@
+// kwislaro-tool convert: formats from the extension or named, findings printed, exit codes,
+// and the files it refuses to touch.
+#include "convert_command.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "exchange_fixtures.h"
+
+namespace {
+
+class ConvertCommand : public testing::Test {
+  protected:
+    QString path(const char* name) const { return folder_.filePath(QLatin1String(name)); }
+
+    void put(const char* name, const QByteArray& bytes) const {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray content(const char* name) const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    int run(const QStringList& arguments) {
+        output_.clear();
+        errors_.clear();
+        QTextStream out(&output_);
+        QTextStream err(&errors_);
+        return runConvertCommand(arguments, out, err);
+    }
+
+    QTemporaryDir folder_;
+    QString output_;
+    QString errors_;
+};
+
+TEST_F(ConvertCommand, ConvertsByExtensionAndBackToTheSameQuestionFile) {
+    put("quiz.txt", exchange_test::fixture("round_trip.txt"));
+    EXPECT_EQ(run({path("quiz.txt"), path("quiz.gift")}), 0) << errors_.toStdString();
+    EXPECT_TRUE(content("quiz.gift").contains("// kwislaro: Min=100 Max=500"));
+    EXPECT_TRUE(output_.endsWith(QStringLiteral("umgewandelt (0 Fehler, 1 Warnung).\n")));
+    EXPECT_EQ(run({path("quiz.gift"), path("back.xml")}), 0);
+    EXPECT_EQ(run({path("back.xml"), path("back.txt")}), 0);
+    EXPECT_EQ(content("back.txt"), content("quiz.txt"));
+}
+
+TEST_F(ConvertCommand, AikenIsNamedAndItsFindingsArePrintedWithLines) {
+    put("fragen.txt", exchange_test::fixture("sample.aiken.txt"));
+    EXPECT_EQ(run({path("fragen.txt"), path("fragen.gift"), QStringLiteral("--from=aiken")}), 0);
+    EXPECT_TRUE(output_.contains(path("fragen.txt") +
+                                 QStringLiteral(":16: Warnung: Frage 3 übersprungen")));
+    EXPECT_TRUE(output_.contains(QStringLiteral("2 Fragen aus")));
+    EXPECT_EQ(run({path("fragen.gift"), path("wieder.aiken"), QStringLiteral("--to"),
+                   QStringLiteral("aiken")}),
+              0);
+    EXPECT_TRUE(content("wieder.aiken").contains("ANSWER: B"));
+}
+
+TEST_F(ConvertCommand, RefusesUnclearRequestsWithoutTouchingAFile) {
+    put("quiz.txt", exchange_test::fixture("round_trip.txt"));
+    const QStringList refused[] = {
+        {path("quiz.txt")},
+        {path("quiz.txt"), path("quiz.doc")},
+        {path("quiz.txt"), path("a.gift"), QStringLiteral("--to"), QStringLiteral("pdf")},
+        {path("quiz.txt"), path("a.gift"), QStringLiteral("--from")},
+        {path("quiz.txt"), path("a.gift"), QStringLiteral("--schnell")},
+        {path("quiz.txt"), path("../") + QDir(path("")).dirName() + QStringLiteral("/quiz.txt"),
+         QStringLiteral("--to=gift")},
+        {path("fehlt.gift"), path("a.txt")},
+    };
+    for (const QStringList& arguments : refused) {
+        EXPECT_EQ(run(arguments), 2) << arguments.join(u' ').toStdString();
+        EXPECT_FALSE(errors_.isEmpty());
+    }
+    EXPECT_EQ(content("quiz.txt"), exchange_test::fixture("round_trip.txt"));
+    EXPECT_FALSE(QFile::exists(path("a.gift")));
+    EXPECT_FALSE(QFile::exists(path("a.txt")));
+}
+
+TEST_F(ConvertCommand, WritesNothingWhenTheInputHoldsNoQuestionToTake) {
+    put("alt.txt", "bleibt");
+    put("kaputt.xml", "<quiz><question type=\"multichoice\">");
+    put("leer.gift", "Wahr? {T}\n");
+    EXPECT_EQ(run({path("kaputt.xml"), path("alt.txt")}), 1);
+    EXPECT_TRUE(output_.contains(QStringLiteral(": Fehler: Die XML-Datei endet mitten in einer Frage")));
+    EXPECT_EQ(run({path("leer.gift"), path("alt.txt")}), 1);
+    EXPECT_EQ(content("alt.txt"), "bleibt");
+}
+
+}  // namespace
