@@ -126,7 +126,7 @@ struct Control {
 
     // Menus and menu items.
     bool checked = false;
-    QString shortcut;  // the key shown beside an item's caption, which also chooses it ("F11")
+    QString shortcut;  // the key shown beside an item's caption ("F11"); the window handles it
 
     // Timers.
     int interval = 1000;

@@ -144,6 +144,9 @@ TEST_F(FullScreenGame, KeysAlonePlayAGameOnTheWholeScreenScaledByOneFactor) {
     EXPECT_TRUE(window->menuBar()->isVisible());
     press(Qt::Key_F11);
     EXPECT_TRUE(window->isFullScreen());
+    press(Qt::Key_F11);
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_FALSE(application->form1.form.fullScreen);
 }
 
 }  // namespace

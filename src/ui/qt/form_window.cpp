@@ -1,5 +1,6 @@
 #include "ui/qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -164,13 +165,15 @@ void FormWindow::syncScreenState() {
 }
 
 void FormWindow::enterFullScreen() {
-    if (!isFullScreen()) maximizedBeforeFullScreen_ = isMaximized();
+    if (!isFullScreen()) {
+        maximizedBeforeFullScreen_ = isMaximized();
+        geometryBeforeFullScreen_ = geometry();
+        // The screen's size first: without a window manager that knows full screen, nobody
+        // else gives it to the window, and setting it later would end the full screen.
+        if (const QScreen* screen = this->screen()) setGeometry(screen->geometry());
+    }
     if (menu_) menuBar()->hide();
     showFullScreen();
-    // Without a window manager that knows full screen, the window takes the screen itself.
-    if (const QScreen* screen = this->screen(); screen && geometry() != screen->geometry()) {
-        setGeometry(screen->geometry());
-    }
 }
 
 void FormWindow::leaveFullScreen() {
@@ -179,6 +182,10 @@ void FormWindow::leaveFullScreen() {
         showMaximized();
     } else {
         showNormal();
+        // Without a window manager nobody gives the window its old place back.
+        if (geometryBeforeFullScreen_.isValid() && geometry() != geometryBeforeFullScreen_) {
+            setGeometry(geometryBeforeFullScreen_);
+        }
     }
 }
 
@@ -192,6 +199,18 @@ bool FormWindow::offerKey(const QKeyEvent& event) {
     desktop_.dispatch(
         [&form, &taken, key, shift] { taken = platform::keyDownOnWindow(form, key, shift); });
     return taken;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    // The view offers its keys itself; what comes from elsewhere (the menu bar, left in its
+    // keyboard mode after a menu was closed with Esc) is offered here.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool fromView = focus && (focus == view_ || view_->isAncestorOf(focus));
+    if (!fromView && offerKey(*event)) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -38,6 +38,7 @@ class FormWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -61,6 +62,7 @@ class FormWindow : public QMainWindow {
     std::optional<platform::Rgb> color_;
     bool shownBefore_ = false;
     bool maximizedBeforeFullScreen_ = false;
+    QRect geometryBeforeFullScreen_;
 };
 
 }  // namespace ui::qt

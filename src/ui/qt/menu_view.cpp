@@ -1,7 +1,6 @@
 #include "ui/qt/menu_view.h"
 
 #include <QAction>
-#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -15,6 +14,13 @@ namespace {
 
 bool isSeparator(const platform::Control& control) {
     return control.caption == QLatin1String("-");
+}
+
+// The caption, and the key that chooses the item in the menu's shortcut column. The key
+// itself reaches the window as any key does, so it works with the menu bar hidden as well.
+QString shownText(const platform::Control& control) {
+    if (control.shortcut.isEmpty()) return control.caption;
+    return control.caption + QLatin1Char('\t') + control.shortcut;
 }
 
 }  // namespace
@@ -50,9 +56,7 @@ void MenuView::addItems(QMenu& menu, const QString& parentName) {
             connectEntry(control, subMenu->menuAction(), subMenu);
             addItems(*subMenu, control.name);
         } else {
-            QAction* action = menu.addAction(control.caption);
-            if (!control.shortcut.isEmpty()) action->setShortcut(QKeySequence(control.shortcut));
-            connectEntry(control, action, nullptr);
+            connectEntry(control, menu.addAction(shownText(control)), nullptr);
         }
     }
 }
@@ -79,8 +83,8 @@ void MenuView::sync() {
     for (const Entry& entry : entries_) {
         const platform::Control& control = *entry.control;
         QAction& action = *entry.action;
-        if (!action.isSeparator() && action.text() != control.caption) {
-            action.setText(control.caption);
+        if (!action.isSeparator() && action.text() != shownText(control)) {
+            action.setText(shownText(control));
         }
         if (action.isVisible() != control.visible) action.setVisible(control.visible);
         if (action.isEnabled() != control.enabled) action.setEnabled(control.enabled);
