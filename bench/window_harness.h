@@ -66,15 +66,18 @@ class WindowHarness {
 
     // The designer over the same file, opened from the game window's menu as a teacher would.
     void openDesigner() {
-        services.answers.push_back({platform::scripted::DialogAnswer::Kind::Open, false,
-                                    questionFilePath, platform::Font{}});
+        platform::scripted::DialogAnswer open;
+        open.kind = platform::scripted::DialogAnswer::Kind::Open;
+        open.path = questionFilePath;
+        services.answers.push_back(open);
         click(game()[QStringLiteral("Fragendateibearbeiten1")]);
     }
 
     // The next confirmation the program asks is answered with yes.
     void confirmNext() {
-        services.answers.push_back(
-            {platform::scripted::DialogAnswer::Kind::Confirm, false, QString(), platform::Font{}});
+        platform::scripted::DialogAnswer yes;
+        yes.kind = platform::scripted::DialogAnswer::Kind::Confirm;
+        services.answers.push_back(yes);
     }
 
     // [Frage] once, then the question goes back, so every round draws from a full store.

@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/line_reader.h"
 #include "questions/check/question_file_check.h"
+#include "questions/check/report_text.h"
 #include "questions/question_file_reader.h"
 
 namespace {
@@ -41,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (report.gameReportsError && !questions::check::hasErrors(report.findings)) std::abort();
     for (const questions::check::Finding& finding : report.findings) {
         if (finding.line < 0 || finding.text.isEmpty()) std::abort();
+        if (questions::check::findingLine(finding).isEmpty()) std::abort();
     }
+    (void)questions::check::supplyLines(report);
     if (report.fullGames * 15 > report.playableQuestions) std::abort();
     return 0;
 }

@@ -10,6 +10,8 @@
 #include "ui/qt/look.h"
 #include "ui/qt/qt_desktop_view.h"
 #include "ui/qt/qt_services.h"
+#include "ui/qt/qt_sheet_output.h"
+#include "ui/qt/qt_undo_history.h"
 #include "ui/qt/translations.h"
 
 int main(int argc, char** argv) {
@@ -27,9 +29,15 @@ int main(int argc, char** argv) {
     ui::qt::applyLook(qtApplication);
 
     ui::qt::QtServices services(parameters);
+    // The designer's undo stack and printing outlive the windows that use them.
+    ui::qt::QtUndoHistory designerHistory;
+    ui::qt::QtSheetOutput sheetOutput;
     Application application(services);
+    application.form2.useUndoHistory(designerHistory);
+    application.form2.useSheetOutput(sheetOutput);
     ui::qt::QtDesktopView view(application.desktop);
     services.beforeModal = [&view] { view.sync(); };
+    sheetOutput.beforeModal = services.beforeModal;
     if (QWidget* game = view.window(application.form1.form.name())) {
         ui::qt::quitAfterFirstFrameIfAsked(*game);
     }

@@ -7,7 +7,7 @@ preset="${1:-dev}"
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
           qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation
+          fonts-liberation poppler-utils
           desktop-file-utils appstream lintian dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do

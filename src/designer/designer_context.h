@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designer/designer_state.h"
+#include "designer/edit_observer.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "questions/question_data.h"
@@ -14,6 +15,8 @@ struct DesignerContext {
     QuestionData& questions;
     DesignerState& state;
     platform::Form& window;
+    // Nothing where no undo history follows the designer (most tests).
+    EditObserver* observer = nullptr;
 };
 
 }  // namespace designer

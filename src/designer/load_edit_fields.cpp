@@ -75,6 +75,7 @@ void LoadEditFields(DesignerContext& context, std::int32_t n) {
     showAnswers(window, question);
     window[QStringLiteral("E_DateiName")].text = questions.questionFileName;
     UpdateDistribution(questions, window);
+    if (context.observer) context.observer->fieldsLoaded();
 }
 
 void ShowQuestion(DesignerContext& context, std::int32_t n) {

@@ -15,7 +15,7 @@ bool saveToItsFile(DesignerContext& context) {
     return true;
 }
 
-void saveUnderName(DesignerContext& context, const QString& chosen) {
+bool saveUnderName(DesignerContext& context, const QString& chosen) {
     QuestionData& questions = context.questions;
     const QString previousName = questions.questionFileName;
     questions.questionFileName = withDefaultExtension(chosen, kQuestionFileExtension);
@@ -24,12 +24,16 @@ void saveUnderName(DesignerContext& context, const QString& chosen) {
         context.window[QStringLiteral("E_DateiName")].text = previousName;
     };
     try {
-        if (!saveToItsFile(context)) return putBackPreviousName();
+        if (!saveToItsFile(context)) {
+            putBackPreviousName();
+            return false;
+        }
     } catch (...) {
         putBackPreviousName();
         throw;
     }
     LoadEditFields(context, context.state.currentNumber);
+    return true;
 }
 
 }  // namespace designer

@@ -14,7 +14,7 @@ bool saveToItsFile(DesignerContext& context);
 // Speichern unter, once a name was chosen: the name (with the question files' extension when
 // it has none) becomes the file's, and the store is saved there. A failed save puts the old
 // name back, so the designer goes on with the old file, and passes the error on; so does a
-// save the user declined.
-void saveUnderName(DesignerContext& context, const QString& chosen);
+// save the user declined, which gives false.
+bool saveUnderName(DesignerContext& context, const QString& chosen);
 
 }  // namespace designer

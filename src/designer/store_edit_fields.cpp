@@ -43,6 +43,7 @@ void StoreEditFields(DesignerContext& context, std::int32_t n) {
     question.Min = kLadderAmounts.at(state.minIndex);
     question.Max = state.maxIndex ? kLadderAmounts.at(*state.maxIndex) : 0;
     question.Nr = n;
+    if (context.observer) context.observer->fieldsWrittenBack(n);
 }
 
 }  // namespace designer

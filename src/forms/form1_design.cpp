@@ -326,7 +326,7 @@ void addMenus(Form& form) {
     addMenuItem(form, u"Beende1"_s, u"Datei1"_s, u"Beenden"_s);
 
     addMenu(form, u"viewMenu"_s, u"Ansicht"_s);
-    addMenuItem(form, u"fullScreenItem"_s, u"viewMenu"_s, u"Vollbild"_s).shortcut = u"F11"_s;
+    addMenuItem(form, u"fullScreenItem"_s, u"viewMenu"_s, u"Vollbild"_s).keyShown = u"F11"_s;
     addMenuItem(form, u"clearMarksItem"_s, u"viewMenu"_s, u"Deutliche Markierungen"_s).checked =
         true;
 

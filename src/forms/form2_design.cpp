@@ -298,7 +298,16 @@ void addMenus(Form& form) {
     addMenuItem(form, u"exportGift"_s, u"learningPlatformExport"_s, u"GIFT (.gift) …"_s);
     addMenuItem(form, u"exportXml"_s, u"learningPlatformExport"_s, u"XML (.xml) …"_s);
     addMenuItem(form, u"exportAiken"_s, u"learningPlatformExport"_s, u"Aiken (.txt) …"_s);
+    addMenuItem(form, u"N1"_s, u"Datei1"_s, u"-"_s);
+    addMenuItem(form, u"Drucken1"_s, u"Datei1"_s, u"Drucken…"_s).shortcuts = {u"Ctrl+P"_s};
+    addMenuItem(form, u"AlsPDFspeichern1"_s, u"Datei1"_s, u"Als PDF speichern…"_s);
+    addMenuItem(form, u"N2"_s, u"Datei1"_s, u"-"_s);
     addMenuItem(form, u"Beenden1"_s, u"Datei1"_s, u"Zurück"_s);
+    addMenu(form, u"Bearbeiten1"_s, u"Bearbeiten"_s);
+    addMenuItem(form, u"Rueckgaengig1"_s, u"Bearbeiten1"_s, u"Rückgängig"_s).shortcuts = {
+        u"Ctrl+Z"_s};
+    addMenuItem(form, u"Wiederholen1"_s, u"Bearbeiten1"_s, u"Wiederholen"_s).shortcuts = {
+        u"Ctrl+Y"_s, u"Ctrl+Shift+Z"_s};
     addMenu(form, u"HilfeFragendesigner"_s, u"Hilfe"_s);
 }
 

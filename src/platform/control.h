@@ -126,7 +126,12 @@ struct Control {
 
     // Menus and menu items.
     bool checked = false;
-    QString shortcut;  // the key shown beside an item's caption ("F11"); the window handles it
+    // Keys that trigger a menu item from anywhere in its window ("Ctrl+Z"); the first one is
+    // shown beside the caption.
+    QStringList shortcuts;
+    // A key of the window's own shown beside the caption ("F11"): unlike a shortcut it is no
+    // trigger of the item, it reaches the window as any key does.
+    QString keyShown;
 
     // Timers.
     int interval = 1000;

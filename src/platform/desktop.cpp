@@ -33,8 +33,9 @@ void Desktop::dispatch(const std::function<void()>& handler) {
     runGuarded(handler);
     settleWindows();
     if (ended_) return;
+    // After the activations too: what a window derives from its state sees all of the event.
     for (Form* form : forms_) {
-        if (form->afterEachEvent) runGuarded(form->afterEachEvent);
+        if (form->onEventHandled) runGuarded(form->onEventHandled);
     }
     if (afterEvent) afterEvent();
 }

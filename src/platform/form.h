@@ -40,9 +40,10 @@ class Form {
     // A key pressed while the window has the focus and no text field has it; true when the
     // window took the key, so that no control sees it.
     std::function<bool(int key, bool shift)> onKeyPreview;
-    // Runs after every event the desktop handled, before the rendering: for what a window
-    // derives from the state of its controls.
-    std::function<void()> afterEachEvent;
+    // After every event of the program, whichever window it came to, once the windows it
+    // showed are activated: for what a window shows of its state as a whole (a mark of
+    // unsaved changes in its caption, the marks over the answer fields).
+    std::function<void()> onEventHandled;
 
     Control& add(Control control);
     // Null when there is no control of that name.

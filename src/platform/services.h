@@ -15,6 +15,9 @@ struct FileFilter {
     QString pattern;      // "*.txt"
 };
 
+// The three answers to the question whether unsaved changes are to be saved first.
+enum class SaveChoice { Save, Discard, Cancel };
+
 struct FileDialogOptions {
     QString title;
     QString initialFolder;  // empty: the platform's default folder
@@ -44,6 +47,8 @@ class Services {
     virtual void showMessage(const QString& text) = 0;
     // Modal Yes/No box; true for Yes.
     virtual bool confirm(const QString& text) = 0;
+    // Modal box with "Speichern", "Verwerfen" and "Abbrechen"; closing it cancels.
+    virtual SaveChoice askToSaveChanges(const QString& text) = 0;
     // The full name of the chosen file, or nothing when cancelled.
     virtual std::optional<QString> openFileDialog(const FileDialogOptions& options) = 0;
     virtual std::optional<QString> saveFileDialog(const FileDialogOptions& options) = 0;

@@ -7,7 +7,7 @@ void TForm1::bindPresentationHandlers() {
     form[QStringLiteral("fullScreenItem")].onClick = [this] { toggleFullScreen(); };
     form[QStringLiteral("clearMarksItem")].onClick = [this] { toggleClearMarks(); };
     form.onKeyPreview = [this](int key, bool /*shift*/) { return presenterKeyDown(key); };
-    form.afterEachEvent = [this] { showAnswerMarks(); };
+    form.onEventHandled = [this] { showAnswerMarks(); };
 }
 
 void TForm1::toggleFullScreen() {

@@ -1,6 +1,9 @@
 #include "ui/qzredit.h"
 
+#include <QFileInfo>
+
 #include "designer/answer_marking.h"
+#include "designer/edit_captions.h"
 #include "designer/export_command.h"
 #include "designer/file_check.h"
 #include "designer/file_commands.h"
@@ -14,6 +17,8 @@
 #include "designer/remove_question.h"
 #include "designer/save_commands.h"
 #include "designer/search.h"
+#include "designer/sheet_commands.h"
+#include "designer/unsaved_question.h"
 #include "designer/window_start.h"
 #include "forms/form2_design.h"
 #include "questions/question_import.h"
@@ -29,22 +34,52 @@ constexpr int kHundredStep = 100;
 
 TForm2::TForm2(Program& program, GameWindow& game) : program_(program), game_(game) {
     designForm2(form);
+    designedCaption_ = form.caption;
     bindHandlers();
     FormCreate();
 }
 
+namespace {
+
+// After each handler of the window, failed or not, the undo history notes where it left the
+// designer.
+class HandledNote {
+  public:
+    explicit HandledNote(designer::EditHistory& history) : history_(history) {}
+    HandledNote(const HandledNote&) = delete;
+    HandledNote& operator=(const HandledNote&) = delete;
+    ~HandledNote() { history_.handled(); }
+
+  private:
+    designer::EditHistory& history_;
+};
+
+}  // namespace
+
 void TForm2::bindHandlers() {
     auto onClick = [this](const char* name, void (TForm2::*handler)()) {
-        form[QLatin1String(name)].onClick = [this, handler] { (this->*handler)(); };
+        form[QLatin1String(name)].onClick = [this, handler] {
+            const HandledNote note(editHistory_);
+            (this->*handler)();
+        };
     };
     auto onSpin = [this](const char* name, void (TForm2::*handler)(bool)) {
-        form[QLatin1String(name)].onSpin = [this, handler](bool up) { (this->*handler)(up); };
+        form[QLatin1String(name)].onSpin = [this, handler](bool up) {
+            const HandledNote note(editHistory_);
+            (this->*handler)(up);
+        };
     };
     onSpin("UpDownFragen", &TForm2::oneStepArrow);
     onSpin("UpDown_Fragen_10", &TForm2::UpDown_Fragen_10Click);
     onSpin("UpDown_Fragen_100", &TForm2::UpDown_Fragen_100Click);
-    form[QStringLiteral("ComboBoxMin")].onChange = [this] { ComboBoxMinChange(); };
-    form[QStringLiteral("ComboBoxMax")].onChange = [this] { ComboBoxMaxChange(); };
+    form[QStringLiteral("ComboBoxMin")].onChange = [this] {
+        const HandledNote note(editHistory_);
+        ComboBoxMinChange();
+    };
+    form[QStringLiteral("ComboBoxMax")].onChange = [this] {
+        const HandledNote note(editHistory_);
+        ComboBoxMaxChange();
+    };
     onClick("A_richtig", &TForm2::A_richtigClick);
     onClick("B_Richtig", &TForm2::B_RichtigClick);
     onClick("C_Richtig", &TForm2::C_RichtigClick);
@@ -58,17 +93,27 @@ void TForm2::bindHandlers() {
     onClick("Speichernunter1", &TForm2::Speichernunter1Click);
     onClick("Pruefen1", &TForm2::Pruefen1Click);
     form[QStringLiteral("exportGift")].onClick = [this] {
+        const HandledNote note(editHistory_);
         exportForLearningPlatform(exchange::ExchangeFormat::gift);
     };
     form[QStringLiteral("exportXml")].onClick = [this] {
+        const HandledNote note(editHistory_);
         exportForLearningPlatform(exchange::ExchangeFormat::learningPlatformXml);
     };
     form[QStringLiteral("exportAiken")].onClick = [this] {
+        const HandledNote note(editHistory_);
         exportForLearningPlatform(exchange::ExchangeFormat::aiken);
     };
+    onClick("Drucken1", &TForm2::Drucken1Click);
+    onClick("AlsPDFspeichern1", &TForm2::AlsPDFspeichern1Click);
+    onClick("Rueckgaengig1", &TForm2::Rueckgaengig1Click);
+    onClick("Wiederholen1", &TForm2::Wiederholen1Click);
     onClick("Button_Frage_ausschneiden", &TForm2::Button_Frage_ausschneidenClick);
     form[QStringLiteral("Button_Frage_einfuegen")].onMouseDown =
-        [this](const platform::MouseEvent& event) { Button_Frage_einfuegenMouseDown(event); };
+        [this](const platform::MouseEvent& event) {
+            const HandledNote note(editHistory_);
+            Button_Frage_einfuegenMouseDown(event);
+        };
     onClick("Button_Frage_einfuegen", &TForm2::Button_Frage_einfuegenClick);
     onClick("Button_Frage_loeschen", &TForm2::Button_Frage_loeschenClick);
     onClick("Button_Suchen", &TForm2::Button_SuchenClick);
@@ -81,13 +126,19 @@ void TForm2::bindHandlers() {
     // designer reads and writes the field itself.
     form[QStringLiteral("UpDownFragen")].associate.clear();
     // The frame's close button leaves like "Zurück", so the game window always comes back.
-    form.onCloseButton = [this] { Beenden1Click(); };
+    form.onCloseButton = [this] {
+        const HandledNote note(editHistory_);
+        Beenden1Click();
+    };
+    // The caption's mark of unsaved changes and the names of the undo steps follow every
+    // event, typing included.
+    form.onEventHandled = [this] { showEditState(); };
     // The opening is run by the game window's menu, in its place before Öffnen, and not on
     // every activation of the window.
 }
 
 designer::DesignerContext TForm2::context() {
-    return {program_.services, program_.questions, state_, form};
+    return {program_.services, program_.questions, state_, form, &editHistory_};
 }
 
 void TForm2::FormCreate() {
@@ -102,6 +153,7 @@ void TForm2::resetForNewGame() {
 void TForm2::FormActivate() {
     auto designer = context();
     designer::openWindow(designer);
+    editHistory_.startClean();
 }
 
 void TForm2::UpDownFragenChanging() {
@@ -114,7 +166,20 @@ void TForm2::UpDownFragenClick(std::int32_t m) {
     designer::finishOneStep(designer, m);
 }
 
+void TForm2::moveStep(const std::function<void()>& move) {
+    // Only a move past the end is a step; what a move merely tidies goes with the next one.
+    const std::int32_t countBefore = program_.questions.questionCount;
+    editHistory_.storeStep(
+        move,
+        [this] { return QStringLiteral("Frage %1 anfügen").arg(program_.questions.questionCount); },
+        [this, countBefore] { return program_.questions.questionCount > countBefore; });
+}
+
 void TForm2::oneStepArrow(bool up) {
+    moveStep([this, up] { oneStep(up); });
+}
+
+void TForm2::oneStep(bool up) {
     Control& spin = form[QStringLiteral("UpDownFragen")];
     // The arrow has moved the control already; it steps from where the first half leaves it.
     spin.spinPosition = state_.currentNumber;
@@ -127,6 +192,7 @@ void TForm2::oneStepArrow(bool up) {
 }
 
 void TForm2::UpDown_Fragen_10Click(bool up) {
+    // The fast controls never grow the file; what they write back is a step of its own.
     const auto target = designer::fastStepTarget(state_.currentNumber, kTenStep, up,
                                                  program_.questions.questionCount);
     form[QStringLiteral("UpDown_Fragen_10")].spinPosition = target.value_or(state_.currentNumber);
@@ -136,6 +202,7 @@ void TForm2::UpDown_Fragen_10Click(bool up) {
 }
 
 void TForm2::UpDown_Fragen_100Click(bool up) {
+    // The fast controls never grow the file; what they write back is a step of its own.
     const auto target = designer::fastStepTarget(state_.currentNumber, kHundredStep, up,
                                                  program_.questions.questionCount);
     form[QStringLiteral("UpDown_Fragen_100")].spinPosition = target.value_or(state_.currentNumber);
@@ -145,28 +212,36 @@ void TForm2::UpDown_Fragen_100Click(bool up) {
 }
 
 void TForm2::ComboBoxMinChange() {
-    designer::takeChosenMin(form, state_);
+    editHistory_.fieldStep([this] { designer::takeChosenMin(form, state_); },
+                           QStringLiteral("Min von Frage %1 ändern").arg(state_.currentNumber));
 }
 
 void TForm2::ComboBoxMaxChange() {
-    designer::takeChosenMax(form, state_);
+    editHistory_.fieldStep([this] { designer::takeChosenMax(form, state_); },
+                           QStringLiteral("Max von Frage %1 ändern").arg(state_.currentNumber));
+}
+
+void TForm2::markRightAnswer(int answer) {
+    editHistory_.fieldStep(
+        [this, answer] { designer::markRightAnswer(form, answer); },
+        QStringLiteral("Richtige Antwort von Frage %1 ändern").arg(state_.currentNumber));
 }
 
 // Each letter marks the field beside it: "B" stands before answer 3, "C" before answer 2.
 void TForm2::A_richtigClick() {
-    designer::markRightAnswer(form, 1);
+    markRightAnswer(1);
 }
 
 void TForm2::B_RichtigClick() {
-    designer::markRightAnswer(form, 3);
+    markRightAnswer(3);
 }
 
 void TForm2::C_RichtigClick() {
-    designer::markRightAnswer(form, 2);
+    markRightAnswer(2);
 }
 
 void TForm2::D_RichtigClick() {
-    designer::markRightAnswer(form, 4);
+    markRightAnswer(4);
 }
 
 void TForm2::HilfeFragendesignerClick() {
@@ -177,15 +252,40 @@ void TForm2::HilfeMemoEditClick() {
     form[QStringLiteral("HilfeMemoEdit")].visible = false;
 }
 
+bool TForm2::settleUnsavedChanges() {
+    const QString question = designer::unsavedChangesQuestion(program_.questions.questionFileName);
+    switch (program_.services.askToSaveChanges(question)) {
+        case platform::SaveChoice::Save:
+            // A failed save ends the command here, a declined one too: the designer stays,
+            // with its changes.
+            return saveToItsFile();
+        case platform::SaveChoice::Discard:
+            return true;
+        case platform::SaveChoice::Cancel:
+            break;
+    }
+    return false;
+}
+
 void TForm2::Beenden1Click() {
-    if (!program_.services.confirm(designer::leaveQuestion(program_.texts))) return;
+    if (editHistory_.hasUnsavedChanges()) {
+        if (!settleUnsavedChanges()) return;
+    } else if (!program_.services.confirm(designer::leaveQuestion(program_.texts))) {
+        return;
+    }
     form.hide();
     game_.showGameWindow();
 }
 
 void TForm2::ffnen1Click() {
+    if (editHistory_.hasUnsavedChanges() && !settleUnsavedChanges()) return;
     const auto chosen = program_.services.openFileDialog(designer::questionOpenDialog());
     if (!chosen) return;
+    // Whatever the reading meets, the history of the old file ends here.
+    const struct CleanStart {
+        designer::EditHistory& history;
+        ~CleanStart() { history.startClean(); }
+    } cleanStart{editHistory_};
     QuestionData& questions = program_.questions;
     questions.resetStoreToBlank();
     questions.questionFileName = *chosen;
@@ -197,15 +297,22 @@ void TForm2::ffnen1Click() {
 }
 
 void TForm2::Importieren1Click() {
+    if (editHistory_.hasUnsavedChanges() && !settleUnsavedChanges()) return;
     const auto chosen = program_.services.openFileDialog(designer::questionImportDialog());
     if (!chosen) return;
-    auto learningPlatform = context();
-    if (designer::importLearningPlatformFile(learningPlatform, *chosen)) return;
-    const ImportResult result = ImportQuestions(program_.questions, *chosen);
-    if (!result.opened) return;
-    auto designer = context();
-    designer::showImportedQuestions(designer);
-    if (result.stoppedAtLimit) program_.services.showMessage(designer::importLimitMessage());
+    editHistory_.storeStep(
+        [this, &chosen] {
+            auto learningPlatform = context();
+            if (designer::importLearningPlatformFile(learningPlatform, *chosen)) return;
+            const ImportResult result = ImportQuestions(program_.questions, *chosen);
+            if (!result.opened) return;
+            auto designer = context();
+            designer::showImportedQuestions(designer);
+            if (result.stoppedAtLimit) {
+                program_.services.showMessage(designer::importLimitMessage());
+            }
+        },
+        [&chosen] { return QStringLiteral("%1 importieren").arg(QFileInfo(*chosen).fileName()); });
 }
 
 void TForm2::exportForLearningPlatform(exchange::ExchangeFormat format) {
@@ -218,8 +325,14 @@ void TForm2::exportForLearningPlatform(exchange::ExchangeFormat format) {
 }
 
 void TForm2::Speichern1Click() {
+    saveToItsFile();
+}
+
+bool TForm2::saveToItsFile() {
     auto designer = context();
-    designer::saveToItsFile(designer);
+    if (!designer::saveToItsFile(designer)) return false;
+    editHistory_.markSaved();
+    return true;
 }
 
 void TForm2::Speichernunter1Click() {
@@ -227,7 +340,52 @@ void TForm2::Speichernunter1Click() {
         designer::questionSaveDialog(program_.questions.questionFileName));
     if (!chosen) return;
     auto designer = context();
-    designer::saveUnderName(designer, *chosen);
+    if (designer::saveUnderName(designer, *chosen)) editHistory_.markSaved();
+}
+
+std::optional<designer::PrintedSheet> TForm2::chosenSheet(bool forPdf) {
+    if (!sheetOutput_) return std::nullopt;
+    const auto choice = sheetOutput_->chooseSheet(forPdf);
+    if (!choice) return std::nullopt;
+    auto designer = context();
+    return designer::designerSheet(designer, *choice);
+}
+
+void TForm2::Drucken1Click() {
+    const auto sheet = chosenSheet(false);
+    if (sheet) sheetOutput_->print(*sheet);
+}
+
+void TForm2::AlsPDFspeichern1Click() {
+    const auto sheet = chosenSheet(true);
+    if (!sheet) return;
+    const auto chosen = program_.services.saveFileDialog(
+        designer::sheetPdfDialog(program_.questions.questionFileName, sheet->kind));
+    if (!chosen) return;
+    sheetOutput_->writePdf(*sheet,
+                           designer::withDefaultExtension(*chosen, designer::kPdfExtension));
+}
+
+void TForm2::Rueckgaengig1Click() {
+    editHistory_.undo();
+}
+
+void TForm2::Wiederholen1Click() {
+    editHistory_.redo();
+}
+
+void TForm2::showEditState() {
+    // The game's timers tick many times a second; a hidden designer has nothing to show.
+    if (!form.visible) return;
+    const QString caption =
+        designer::designerCaption(designedCaption_, editHistory_.hasUnsavedChanges());
+    if (form.caption != caption) form.caption = caption;
+    Control& undo = form[QStringLiteral("Rueckgaengig1")];
+    undo.enabled = editHistory_.canUndo();
+    undo.caption = designer::undoCaption(editHistory_.undoText());
+    Control& redo = form[QStringLiteral("Wiederholen1")];
+    redo.enabled = editHistory_.canRedo();
+    redo.caption = designer::redoCaption(redo.enabled ? editHistory_.redoText() : QString());
 }
 
 void TForm2::Pruefen1Click() {
@@ -236,20 +394,34 @@ void TForm2::Pruefen1Click() {
 }
 
 void TForm2::Button_Frage_ausschneidenClick() {
-    auto designer = context();
-    designer::cutQuestion(designer);
+    const std::int32_t shown = state_.currentNumber;
+    editHistory_.storeStep(
+        [this] {
+            auto designer = context();
+            designer::cutQuestion(designer);
+        },
+        [shown] { return QStringLiteral("Frage %1 ausschneiden").arg(shown); });
 }
 
 void TForm2::Button_Frage_einfuegenMouseDown(const platform::MouseEvent& event) {
-    auto designer = context();
-    designer::insertQuestion(designer, event.shift);
+    editHistory_.storeStep(
+        [this, &event] {
+            auto designer = context();
+            designer::insertQuestion(designer, event.shift);
+        },
+        [this] { return QStringLiteral("Frage %1 einfügen").arg(state_.currentNumber); });
 }
 
 void TForm2::Button_Frage_einfuegenClick() {}
 
 void TForm2::Button_Frage_loeschenClick() {
-    auto designer = context();
-    designer::deleteQuestion(designer);
+    const std::int32_t shown = state_.currentNumber;
+    editHistory_.storeStep(
+        [this] {
+            auto designer = context();
+            designer::deleteQuestion(designer);
+        },
+        [shown] { return QStringLiteral("Frage %1 löschen").arg(shown); });
 }
 
 void TForm2::Button_SuchenClick() {

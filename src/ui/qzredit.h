@@ -4,7 +4,9 @@
 
 #include "designer/designer_context.h"
 #include "designer/designer_state.h"
+#include "designer/edit_history.h"
 #include "designer/export_command.h"
+#include "designer/sheet_output.h"
 #include "platform/form.h"
 #include "questions/exchange/exchange_formats.h"
 #include "ui/game_window.h"
@@ -21,6 +23,12 @@ class TForm2 {
     platform::Form form{QStringLiteral("Form2")};
 
     std::int32_t currentNumber() const { return state_.currentNumber; }
+
+    // The real program's undo stack and printing; without them the steps stay in a plain
+    // list and the print commands do nothing.
+    void useUndoHistory(platform::UndoHistory& history) { editHistory_.useHistory(history); }
+    void useSheetOutput(designer::SheetOutput& output) { sheetOutput_ = &output; }
+    bool hasUnsavedChanges() const { return editHistory_.hasUnsavedChanges(); }
 
     // Once, when the program starts.
     void FormCreate();
@@ -57,6 +65,12 @@ class TForm2 {
     // "Für die Lernplattform exportieren": the edits of the question shown into the store,
     // then the store into a file of the chosen format.
     void exportForLearningPlatform(exchange::ExchangeFormat format);
+    void Drucken1Click();
+    void AlsPDFspeichern1Click();
+
+    // --- undo and redo ---
+    void Rueckgaengig1Click();
+    void Wiederholen1Click();
 
     // --- cut, insert, delete and search ---
     void Button_Frage_ausschneidenClick();
@@ -75,10 +89,23 @@ class TForm2 {
   private:
     void bindHandlers();
     void oneStepArrow(bool up);
+    void oneStep(bool up);
+    void markRightAnswer(int answer);
     designer::DesignerContext context();
+    // Unsaved changes are saved, dropped or kept as the user answers; false to stay.
+    bool settleUnsavedChanges();
+    // Speichern; false when the user declined it.
+    bool saveToItsFile();
+    void showEditState();
+    std::optional<designer::PrintedSheet> chosenSheet(bool forPdf);
+    // A move that may grow the file; the growth is its step.
+    void moveStep(const std::function<void()>& move);
 
     Program& program_;
     designer::ExportState exportState_;
     GameWindow& game_;
     designer::DesignerState state_;
+    designer::EditHistory editHistory_{[this] { return context(); }};
+    designer::SheetOutput* sheetOutput_ = nullptr;
+    QString designedCaption_;
 };

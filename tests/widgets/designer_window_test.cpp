@@ -93,4 +93,25 @@ TEST_F(DesignerWindow, EditingCuttingInsertingAndSavingWriteTheFile) {
                   questionSection("2", "Welches Tier bellt laut?", "Hund", "\t") + "\r\n");
 }
 
+TEST_F(DesignerWindow, CtrlZInAFieldTakesBackTheDesignersStepAndTheTitleShowsUnsavedChanges) {
+    EXPECT_EQ(designer->windowTitle(), QStringLiteral("Kwislaro - Fragendesigner"));
+    QTest::mouseClick(widget<QPushButton>("Button_Frage_loeschen"), Qt::LeftButton);
+    EXPECT_EQ(designer->windowTitle(), QStringLiteral("Kwislaro - Fragendesigner *"));
+    auto* undo = designer->findChild<QAction*>(QStringLiteral("Rueckgaengig1"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->text(), QStringLiteral("Rückgängig: Frage 1 löschen"));
+
+    // The text field would take Ctrl+Z for its own typing; the designer's step goes first.
+    QPlainTextEdit* text = widget<QPlainTextEdit>("Fragentext");
+    designer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(designer));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Welches Tier bellt?\n\n\n"));
+    EXPECT_EQ(designer->windowTitle(), QStringLiteral("Kwislaro - Fragendesigner"));
+    QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Welches Tier kräht?\n\n\n"));
+    EXPECT_TRUE(services.failure.isEmpty()) << services.failure.toStdString();
+}
+
 }  // namespace

@@ -11,6 +11,9 @@ class FakeServices : public platform::Services {
 
     void showMessage(const QString& text) override { messages.append(text); }
     bool confirm(const QString&) override { return false; }
+    platform::SaveChoice askToSaveChanges(const QString&) override {
+        return platform::SaveChoice::Cancel;
+    }
     std::optional<QString> openFileDialog(const platform::FileDialogOptions&) override {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "check_command.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,7 +19,7 @@ std::optional<QByteArray> readWholeFile(const QString& path, QString& reason) {
     if (!info.exists()) {
         reason = QStringLiteral("nicht gefunden");
     } else if (info.isDir()) {
-        reason = QStringLiteral("ist ein Ordner");
+        reason = QStringLiteral("ein Ordner ohne Fragendateien *.txt");
     } else if (!file.open(QIODevice::ReadOnly)) {
         reason = QStringLiteral("kein Zugriff");
     } else {
@@ -27,6 +28,23 @@ std::optional<QByteArray> readWholeFile(const QString& path, QString& reason) {
         reason = QStringLiteral("Lesefehler");
     }
     return std::nullopt;
+}
+
+// A folder stands for the question files in it, so a teacher can check a whole folder.
+QStringList filesToCheck(const QStringList& arguments) {
+    QStringList files;
+    for (const QString& argument : arguments) {
+        if (!QFileInfo(argument).isDir()) {
+            files << argument;
+            continue;
+        }
+        const QDir folder(argument);
+        const QStringList names =
+            folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        if (names.isEmpty()) files << argument;  // reported as a folder without question files
+        for (const QString& name : names) files << folder.filePath(name);
+    }
+    return files;
 }
 
 // A finding of the whole file has no line to name.
@@ -41,10 +59,11 @@ int runCheckCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         err << QStringLiteral("kwislaro-tool check: Bitte mindestens eine Fragendatei nennen.\n");
         return kUnreadable;
     }
+    const QStringList files = filesToCheck(arguments);
     int exitCode = kClean;
     Findings all;
     int unreadable = 0;
-    for (const QString& path : arguments) {
+    for (const QString& path : files) {
         QString reason;
         const std::optional<QByteArray> bytes = readWholeFile(path, reason);
         if (!bytes) {
@@ -65,9 +84,9 @@ int runCheckCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         if (hasErrors(report.findings) && exitCode == kClean) exitCode = kErrorsFound;
         all += report.findings;
     }
-    if (arguments.size() > 1) {
+    if (files.size() > 1) {
         out << QStringLiteral("Zusammen: %1 Dateien geprüft, %2")
-                   .arg(arguments.size())
+                   .arg(files.size())
                    .arg(countsText(all));
         if (unreadable > 0) out << QStringLiteral(", %1 nicht lesbar").arg(unreadable);
         out << QStringLiteral(".\n");

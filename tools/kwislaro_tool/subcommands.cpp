@@ -4,19 +4,24 @@
 
 #include "check_command.h"
 #include "convert_command.h"
+#include "print_command.h"
 
 namespace {
 
 // A new subcommand is one more row here.
 constexpr std::array kSubcommands = {
-    Subcommand{"check", "check DATEI...",
-               "prüft Fragendateien und nennt jeden Fund mit Zeile; Exit-Code 0 ohne Fehler, "
-               "1 mit Fehlern, 2 wenn eine Datei nicht lesbar ist",
+    Subcommand{"check", "check DATEI|ORDNER...",
+               "prüft Fragendateien (in einem Ordner alle *.txt) und nennt jeden Fund mit "
+               "Zeile; Exit-Code 0 ohne Fehler, 1 mit Fehlern, 2 wenn eine Datei nicht lesbar ist",
                runCheckCommand},
     Subcommand{"convert", "convert EIN AUS [--from FORMAT] [--to FORMAT]",
                "wandelt Fragen zwischen Fragendatei (.txt), GIFT (.gift), XML (.xml) und "
                "Aiken (aiken) um",
                runConvertCommand},
+    Subcommand{"print", "print DATEI AUSGABE.pdf [--loesungen] [--min BETRAG --max BETRAG]",
+               "schreibt den Fragebogen (mit --loesungen das Lösungsblatt) einer Fragendatei "
+               "als PDF, auf Wunsch nur die Fragen einer Gewinnspanne in Euro",
+               runPrintCommand},
 };
 
 constexpr int kUsageError = 2;
@@ -32,7 +37,7 @@ void printHelp(QTextStream& out) {
     out << QStringLiteral(
         "\n  kwislaro-tool --help      zeigt diese Hilfe\n"
         "  kwislaro-tool --version   zeigt die Version\n\n"
-        "Beispiel: kwislaro-tool check Fragen/*.txt\n");
+        "Beispiel: kwislaro-tool check Fragen/\n");
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ class ScenarioRun {
     void setUpArguments(const std::vector<Token>& words);
     void setUpDialog(const std::vector<Token>& words);
     void setUpConfirm(const std::vector<Token>& words);
+    void setUpUnsaved(const std::vector<Token>& words);
     void act(const QString& command, const std::vector<Token>& words);
     void needWords(const std::vector<Token>& words, std::size_t count) const;
     void actStart();

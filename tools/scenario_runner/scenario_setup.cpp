@@ -17,7 +17,7 @@ bool ScenarioRun::setUp(const std::vector<Token>& words) {
         {u"readonly", &ScenarioRun::setUpReadOnly}, {u"windir", &ScenarioRun::setUpWindowsFolder},
         {u"clock", &ScenarioRun::setUpClock},       {u"date", &ScenarioRun::setUpDate},
         {u"args", &ScenarioRun::setUpArguments},    {u"dialog", &ScenarioRun::setUpDialog},
-        {u"confirm", &ScenarioRun::setUpConfirm},
+        {u"confirm", &ScenarioRun::setUpConfirm},   {u"unsaved", &ScenarioRun::setUpUnsaved},
     };
     const ScenarioCommand::Handler found = findCommand(commands, words.front().text);
     if (!found) return false;
@@ -127,5 +127,21 @@ void ScenarioRun::setUpConfirm(const std::vector<Token>& words) {
     DialogAnswer answer;
     answer.kind = DialogAnswer::Kind::Confirm;
     answer.cancel = words[1].text != u"yes";
+    services_.answers.push_back(answer);
+}
+
+// The answer to the designer's unsaved-changes question: save, discard or cancel.
+void ScenarioRun::setUpUnsaved(const std::vector<Token>& words) {
+    needWords(words, 2);
+    DialogAnswer answer;
+    answer.kind = DialogAnswer::Kind::SaveChanges;
+    const QString choice = words[1].text;
+    if (choice == u"save") {
+        answer.saveChoice = platform::SaveChoice::Save;
+    } else if (choice == u"discard") {
+        answer.saveChoice = platform::SaveChoice::Discard;
+    } else if (choice != u"cancel") {
+        fail(QStringLiteral("unsaved wants save, discard or cancel"));
+    }
     services_.answers.push_back(answer);
 }

@@ -16,6 +16,8 @@ QString kindName(DialogAnswer::Kind kind) {
             return QStringLiteral("font dialog");
         case DialogAnswer::Kind::Confirm:
             return QStringLiteral("confirmation");
+        case DialogAnswer::Kind::SaveChanges:
+            return QStringLiteral("unsaved-changes question");
         case DialogAnswer::Kind::List:
             return QStringLiteral("list");
     }
@@ -42,6 +44,12 @@ bool ScriptedServices::confirm(const QString& text) {
     messages.push_back({text, true, false});
     const auto answer = takeAnswer(DialogAnswer::Kind::Confirm, text);
     return answer && !answer->cancel;
+}
+
+SaveChoice ScriptedServices::askToSaveChanges(const QString& text) {
+    messages.push_back({text, true, false});
+    const auto answer = takeAnswer(DialogAnswer::Kind::SaveChanges, text);
+    return answer ? answer->saveChoice : SaveChoice::Cancel;
 }
 
 std::optional<int> ScriptedServices::listDialog(const ListDialogOptions& options) {

@@ -12,9 +12,10 @@ namespace platform::scripted {
 
 // One queued answer to a modal dialog or confirmation.
 struct DialogAnswer {
-    enum class Kind { Open, Save, Font, Confirm, List };
+    enum class Kind { Open, Save, Font, Confirm, SaveChanges, List };
     Kind kind = Kind::Open;
     bool cancel = false;  // for Confirm: true means No
+    SaveChoice saveChoice = SaveChoice::Cancel;
     QString path;
     Font font;
     int row = 0;  // for List: the row picked, from 0
@@ -32,6 +33,7 @@ class ScriptedServices : public Services {
   public:
     void showMessage(const QString& text) override;
     bool confirm(const QString& text) override;
+    SaveChoice askToSaveChanges(const QString& text) override;
     std::optional<QString> openFileDialog(const FileDialogOptions& options) override;
     std::optional<QString> saveFileDialog(const FileDialogOptions& options) override;
     std::optional<Font> fontDialog(const Font& initial) override;

@@ -36,23 +36,24 @@ QStringList supplyLines(const CheckReport& report) {
     if (report.ladder.isEmpty()) return {};
     QStringList levels;
     for (const LevelSupply& level : report.ladder) {
-        levels << QStringLiteral("%1 (%2 €): %3")
-                      .arg(level.level)
-                      .arg(level.amount)
-                      .arg(level.questions);
+        levels << QStringLiteral("%1 €: %2").arg(amountText(level.amount)).arg(level.questions);
+    }
+    const QString supply = QStringLiteral(
+                               "Spielbare Fragen: %1. Je Stufe, nach dem Betrag, um den "
+                               "gespielt wird: %2.")
+                               .arg(report.playableQuestions)
+                               .arg(levels.join(QStringLiteral(" · ")));
+    if (report.fullGames == 0) {
+        return {supply, QStringLiteral("Die Fragen reichen für kein volles Spiel (fünfzehn Fragen, "
+                                       "eine je Stufe).")};
     }
     const QString games = report.fullGames == 1
-                              ? QStringLiteral("1 volles Spiel")
+                              ? QStringLiteral("ein volles Spiel")
                               : QStringLiteral("%1 volle Spiele").arg(report.fullGames);
-    return {
-        QStringLiteral("%1 spielbare Fragen, je Stufe: %2.")
-            .arg(report.playableQuestions)
-            .arg(levels.join(QStringLiteral(", "))),
-        QStringLiteral(
-            "Ohne N reicht die Datei für jede neue Spielerin und jeden neuen Spieler für "
-            "höchstens %1; mit N für höchstens %1 insgesamt.")
-            .arg(games),
-    };
+    return {supply,
+            QStringLiteral("Die Fragen reichen für höchstens %1: ohne N für jede Spielerin und "
+                           "jeden Spieler neu, mit N für alle zusammen.")
+                .arg(games)};
 }
 
 }  // namespace questions::check

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -51,6 +52,7 @@ FormWindow::FormWindow(platform::Desktop& desktop, platform::Form& form)
             }
             views_.push_back(std::make_unique<ControlView>(desktop, form, control, client_));
             if (!graphic && !firstWindowed_) firstWindowed_ = views_.back()->widget();
+            letMenuKeysPass(views_.back()->widget());
         }
     }
     for (platform::Control& control : form.controls()) {
@@ -82,12 +84,17 @@ void FormWindow::addMissingViews() {
         if (!ControlView::isDrawn(control.kind)) continue;
         views_.push_back(std::make_unique<ControlView>(desktop_, form_, control, client_));
         QWidget* widget = views_.back()->widget();
+        letMenuKeysPass(widget);
         if (!ControlView::isGraphic(control.kind)) {
             if (!firstWindowed_) firstWindowed_ = widget;
         } else if (firstWindowed_) {
             widget->stackUnder(firstWindowed_);
         }
     }
+}
+
+void FormWindow::letMenuKeysPass(QWidget* widget) {
+    if (menu_) widget->installEventFilter(this);
 }
 
 void FormWindow::syncContents() {
@@ -214,6 +221,15 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A text field claims keys such as Ctrl+Z for itself; where the window's menu has an
+    // item on the key, the item acts.
+    if (event->type() == QEvent::ShortcutOverride && menu_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (menu_->isShortcut(QKeySequence(key->keyCombination()))) {
+            event->ignore();
+            return true;
+        }
+    }
     if (watched == view_ && event->type() == QEvent::Resize) {
         curtain_->setGeometry(view_->rect());
     } else if (watched == curtain_ && event->type() == QEvent::MouseButtonPress) {

@@ -43,6 +43,7 @@ class FormWindow : public QMainWindow {
 
   private:
     void addMissingViews();
+    void letMenuKeysPass(QWidget* widget);
     void showCentredFirstTime();
     void syncScreenState();
     void enterFullScreen();

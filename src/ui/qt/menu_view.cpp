@@ -1,6 +1,7 @@
 #include "ui/qt/menu_view.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -19,8 +20,8 @@ bool isSeparator(const platform::Control& control) {
 // The caption, and the key that chooses the item in the menu's shortcut column. The key
 // itself reaches the window as any key does, so it works with the menu bar hidden as well.
 QString shownText(const platform::Control& control) {
-    if (control.shortcut.isEmpty()) return control.caption;
-    return control.caption + QLatin1Char('\t') + control.shortcut;
+    if (control.keyShown.isEmpty()) return control.caption;
+    return control.caption + QLatin1Char('\t') + control.keyShown;
 }
 
 }  // namespace
@@ -63,6 +64,10 @@ void MenuView::addItems(QMenu& menu, const QString& parentName) {
 
 void MenuView::connectEntry(platform::Control& control, QAction* action, QMenu* subMenu) {
     action->setObjectName(control.name);
+    QList<QKeySequence> keys;
+    for (const QString& key : control.shortcuts)
+        keys << QKeySequence(key, QKeySequence::PortableText);
+    action->setShortcuts(keys);
     entries_.push_back({&control, action});
     platform::Desktop& desktop = desktop_;
     if (subMenu) {
@@ -77,6 +82,13 @@ void MenuView::connectEntry(platform::Control& control, QAction* action, QMenu* 
             desktop.dispatch([&control] { platform::clickControl(control); });
         });
     }
+}
+
+bool MenuView::isShortcut(const QKeySequence& key) const {
+    for (const Entry& entry : entries_) {
+        if (entry.action->shortcuts().contains(key)) return true;
+    }
+    return false;
 }
 
 void MenuView::sync() {

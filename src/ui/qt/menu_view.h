@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 
@@ -18,6 +19,9 @@ class MenuView {
     MenuView(platform::Desktop& desktop, platform::Form& form, QMenuBar& menuBar);
 
     void sync();
+
+    // Whether a key press is one of the menu items' shortcuts.
+    bool isShortcut(const QKeySequence& key) const;
 
   private:
     struct Entry {

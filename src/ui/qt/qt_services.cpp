@@ -10,6 +10,7 @@
 #include <QFontDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 #include "forms/design_constants.h"
@@ -82,6 +83,20 @@ bool QtServices::confirm(const QString& text) {
     QWidget* parent = prepareModal();
     return QMessageBox::question(parent, kProgramTitle, text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+platform::SaveChoice QtServices::askToSaveChanges(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, kProgramTitle, text, QMessageBox::NoButton, prepareModal());
+    QPushButton* save = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return platform::SaveChoice::Save;
+    if (box.clickedButton() == discard) return platform::SaveChoice::Discard;
+    return platform::SaveChoice::Cancel;
 }
 
 std::optional<QString> QtServices::openFileDialog(const platform::FileDialogOptions& options) {

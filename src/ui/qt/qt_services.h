@@ -23,6 +23,7 @@ class QtServices : public platform::Services {
 
     void showMessage(const QString& text) override;
     bool confirm(const QString& text) override;
+    platform::SaveChoice askToSaveChanges(const QString& text) override;
     std::optional<QString> openFileDialog(const platform::FileDialogOptions& options) override;
     std::optional<QString> saveFileDialog(const platform::FileDialogOptions& options) override;
     std::optional<platform::Font> fontDialog(const platform::Font& initial) override;

@@ -37,6 +37,11 @@ class RandomServices : public platform::scripted::ScriptedServices {
         queue(DialogAnswer::Kind::Confirm);
         return ScriptedServices::confirm(text);
     }
+    platform::SaveChoice askToSaveChanges(const QString& text) override {
+        queue(DialogAnswer::Kind::SaveChanges);
+        answers.front().saveChoice = static_cast<platform::SaveChoice>(random_() % 3);
+        return ScriptedServices::askToSaveChanges(text);
+    }
     std::optional<QString> openFileDialog(const platform::FileDialogOptions& options) override {
         queue(DialogAnswer::Kind::Open);
         return ScriptedServices::openFileDialog(options);
@@ -48,6 +53,12 @@ class RandomServices : public platform::scripted::ScriptedServices {
     std::optional<platform::Font> fontDialog(const platform::Font& initial) override {
         queue(DialogAnswer::Kind::Font);
         return ScriptedServices::fontDialog(initial);
+    }
+    std::optional<int> listDialog(const platform::ListDialogOptions& options) override {
+        queue(DialogAnswer::Kind::List);
+        // Any row, and now and then one past the end.
+        answers.front().row = static_cast<int>(random_() % (options.rows.size() + 1));
+        return ScriptedServices::listDialog(options);
     }
 
   private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -42,6 +43,11 @@ class Tool : public testing::Test {
         return write("kaputt.txt", joined(lines));
     }
     QString missingFile() { return folder_.filePath(QStringLiteral("fehlt.txt")); }
+    QString folder() const { return folder_.path(); }
+    QString emptyFolder() const {
+        QDir(folder_.path()).mkdir(QStringLiteral("leer"));
+        return folder_.filePath(QStringLiteral("leer"));
+    }
 
   private:
     QTemporaryDir folder_;
@@ -58,6 +64,8 @@ TEST_F(Tool, CheckExitsByTheWorstFileItMet) {
         {{faultyFile(), missingFile()}, 2},
         {{missingFile(), cleanFile()}, 2},
         {{}, 2},
+        {{folder()}, 1},  // both files written above, kaputt.txt among them
+        {{emptyFolder()}, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(runWith(QStringList{QStringLiteral("check")} + c.files).exitCode, c.exitCode)
