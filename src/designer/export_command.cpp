@@ -4,6 +4,7 @@
 
 #include "platform/atomic_writer.h"
 #include "platform/errors.h"
+#include "platform/message_values.h"
 #include "questions/question_export.h"
 #include "questions/question_export_rich_text.h"
 
@@ -40,8 +41,8 @@ void saveExport(const QString& fileName, const QByteArray& bytes) {
     try {
         platform::saveFileAtomically(fileName, bytes);
     } catch (const platform::InputOutputError&) {
-        throw platform::InputOutputError(
-            QStringLiteral("Datei %1 kann nicht erstellt werden").arg(fileName));
+        throw platform::InputOutputError(QStringLiteral("Datei %1 kann nicht erstellt werden")
+                                             .arg(platform::quotedValue(fileName)));
     }
 }
 

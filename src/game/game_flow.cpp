@@ -7,6 +7,7 @@
 #include "game/prize_ladder.h"
 #include "game/question_display.h"
 #include "game/question_draw.h"
+#include "platform/message_values.h"
 
 namespace game {
 
@@ -116,7 +117,10 @@ void pointerArrivedUp(GameContext& context) {
     if (game.winnings == kTopPrize) {
         EndGame(context);
         if (!context.settings.celebrationFile.isEmpty()) {
-            context.services.shellOpen(context.settings.celebrationFile);
+            const QString& file = context.settings.celebrationFile;
+            if (!context.services.shellOpen(file)) {
+                context.services.showMessage(platform::openFailureText(file));
+            }
         }
     }
 }

@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
 
-#include "platform/disk_sync.h"
 #include "platform/errors.h"
+#include "platform/save_medium.h"
+#include "platform/save_temporaries.h"
 #include "platform/text_codec.h"
 
 namespace platform {
@@ -39,21 +40,30 @@ int deviceErrorCode(const QIODevice& device) {
     throw InputOutputError(inputOutputErrorText(code));
 }
 
-// QSaveFile reports only "could not open"; the folder and the target tell why.
-int openFailureCode(const QString& path) {
+// The folder and the target tell why a temporary could not be made beside the target.
+int openFailureCode(const QString& path, int errnoValue) {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists()) return io_error::kPathNotFound;
-    return io_error::kAccessDenied;
+    return inputOutputErrorCode(errnoValue, io_error::kAccessDenied);
 }
 
-// Waits for the data to reach the disk, so that a full disk shows before the rename and
-// not as an empty file after it.
-void syncFileToDisk(QSaveFile& file) {
-    const int handle = file.handle();
-    if (handle < 0) fail(io_error::kFileNotOpen);
-    if (const int error = syncToDisk(handle)) {
-        fail(inputOutputErrorCode(error, io_error::kWriteFault));
+void writeThroughMedium(SaveMedium& medium, int handle, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qint64 remaining = bytes.size();
+    while (remaining > 0) {
+        const qint64 written = medium.write(handle, data, remaining);
+        // A medium that takes nothing would loop for ever.
+        if (written <= 0)
+            fail(inputOutputErrorCode(written < 0 ? errno : ENOSPC, io_error::kWriteFault));
+        data += written;
+        remaining -= written;
     }
+}
+
+// A link names the file to replace; the link itself stays.
+QString replacedFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : path;
 }
 
 }  // namespace
@@ -84,18 +94,21 @@ void writeAllBytes(QIODevice& device, const QByteArray& bytes) {
 }
 
 void saveFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // Writing in place would destroy the old file on failure.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) fail(openFailureCode(path));
-    try {
-        writeAllBytes(file, bytes);
-        syncFileToDisk(file);
-    } catch (...) {
-        file.cancelWriting();
-        throw;
+    const QString target = replacedFile(path);
+    removeLeftoverTemporaries(target);
+    SaveMedium& medium = saveMedium();
+    SaveTemporary temporary(target);
+    if (!temporary.isOpen()) fail(openFailureCode(target, errno));
+    writeThroughMedium(medium, temporary.handle(), bytes);
+    // The data must be on the disk before the rename, so that a full disk shows now and
+    // not as an empty file after it.
+    if (!medium.flush(temporary.handle()) || !temporary.close()) {
+        fail(inputOutputErrorCode(errno, io_error::kWriteFault));
     }
-    if (!file.commit()) fail(fileDeviceErrorCode(file));
+    if (!medium.rename(temporary.path(), QFile::encodeName(target))) {
+        fail(inputOutputErrorCode(errno, io_error::kAccessDenied));
+    }
+    temporary.markRenamed();
 }
 
 }  // namespace platform

@@ -24,9 +24,10 @@ class LineWriter {
 void writeAllBytes(QIODevice& device, const QByteArray& bytes);
 
 // Replaces the file at path with bytes, atomically: the new content goes to a temporary
-// file beside it, which replaces the old file only after every write, the flush and the
-// sync succeeded. On any failure the old file stays exactly as it was and
-// InputOutputError ("I/O-Fehler N") is thrown.
+// file beside it, which replaces the old file only after every write and the flush to the
+// disk succeeded. On any failure the old file stays exactly as it was, the temporary is
+// gone and InputOutputError ("I/O-Fehler N") is thrown. Temporaries of the same target
+// that a killed save left behind are removed first.
 void saveFileAtomically(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

@@ -3,11 +3,12 @@
 #include <exception>
 
 #include "platform/errors.h"
+#include "platform/message_values.h"
 
 namespace platform {
 
 QString internalErrorText(const QString& what) {
-    return QStringLiteral("Interner Fehler: ") + what;
+    return QStringLiteral("Interner Fehler: ") + quotedValue(what);
 }
 
 void Desktop::addForm(Form& form) {
@@ -37,7 +38,8 @@ void Desktop::dispatch(const std::function<void()>& handler) {
     for (Form* form : forms_) {
         if (form->onEventHandled) runGuarded(form->onEventHandled);
     }
-    if (afterEvent) afterEvent();
+    // Pushing the new state to the widgets can fail as a handler can, and is met the same way.
+    if (afterEvent) runGuarded(afterEvent);
 }
 
 void Desktop::runGuarded(const std::function<void()>& handler) {

@@ -1,6 +1,7 @@
 #include "platform/integer_conversion.h"
 
 #include "platform/errors.h"
+#include "platform/message_values.h"
 
 namespace platform {
 
@@ -59,7 +60,7 @@ std::int32_t toInteger(QStringView text) {
 }
 
 QString conversionErrorText(QStringView text) {
-    return u'\'' + text.toString() + QStringLiteral("' ist kein gültiger Integerwert");
+    return u'\'' + quotedValue(text) + QStringLiteral("' ist kein gültiger Integerwert");
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "platform/errors.h"
+#include "platform/message_values.h"
 
 namespace platform {
 
@@ -20,10 +21,11 @@ bool looksLikePicture(const QByteArray& head) {
 void checkPictureFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw PictureError(QStringLiteral("Das Bild \"%1\" kann nicht geladen werden.").arg(path));
+        throw PictureError(
+            QStringLiteral("Das Bild \"%1\" kann nicht geladen werden.").arg(quotedValue(path)));
     }
     if (!looksLikePicture(file.read(8))) {
-        throw PictureError(QStringLiteral("\"%1\" ist kein gültiges Bild.").arg(path));
+        throw PictureError(QStringLiteral("\"%1\" ist kein gültiges Bild.").arg(quotedValue(path)));
     }
 }
 

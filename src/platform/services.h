@@ -61,8 +61,9 @@ class Services {
     // Today's date in the system's short date format.
     virtual QString shortDate() = 0;
 
-    // Opens a file with its associated program, or an address in the browser.
-    virtual void shellOpen(const QString& target) = 0;
+    // Opens a file with its associated program, or an address in the browser. False when
+    // it could not be opened: no such file, or nothing on the system that opens it.
+    virtual bool shellOpen(const QString& target) = 0;
     // Places the mouse pointer at a screen position.
     virtual void setCursorPosition(int x, int y) = 0;
     // The folder that plays the Windows folder (where "QZSELECT.INI" lives).

@@ -72,6 +72,14 @@ QString decodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
+EncodedCharacter encodeWindows1252At(const char16_t* units, qsizetype size, qsizetype index) {
+    const char16_t unit = units[index];
+    if (isHighSurrogate(unit) && index + 1 < size && isLowSurrogate(units[index + 1])) {
+        return {kReplacement, 2};
+    }
+    return {encodeOne(unit), 1};
+}
+
 void assignWindows1252(QString& text, QByteArrayView bytes) {
     if (bytes.isEmpty()) {
         if (text.isDetached()) {
@@ -97,17 +105,14 @@ void appendWindows1252(QByteArray& out, QStringView text) {
     char* write = out.data() + start;
     const char16_t* units = text.utf16();
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = units[i];
-        if (unit < 0x80) {
-            *write++ = static_cast<char>(unit);
-        } else if (isHighSurrogate(unit) && i + 1 < size && isLowSurrogate(units[i + 1])) {
-            // One character outside the code page, one "?".
-            *write++ = kReplacement;
-            ++i;
-        } else {
-            *write++ = encodeOne(unit);
+    for (qsizetype i = 0; i < size;) {
+        if (units[i] < 0x80) {
+            *write++ = static_cast<char>(units[i++]);
+            continue;
         }
+        const EncodedCharacter encoded = encodeWindows1252At(units, size, i);
+        *write++ = encoded.byte;
+        i += encoded.units;
     }
     out.resize(write - out.data());
 }

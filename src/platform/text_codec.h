@@ -19,4 +19,14 @@ QByteArray encodeWindows1252(QStringView text);
 // Appends the encoding of text to out, without a temporary.
 void appendWindows1252(QByteArray& out, QStringView text);
 
+// The byte of the character that starts at units[index], and how many UTF-16 units it
+// takes: two for a surrogate pair, one for anything else, a lone surrogate included. Every
+// character the code page cannot hold is one "?", so text never grows in bytes beyond its
+// length in units.
+struct EncodedCharacter {
+    char byte;
+    qsizetype units;
+};
+EncodedCharacter encodeWindows1252At(const char16_t* units, qsizetype size, qsizetype index);
+
 }  // namespace platform

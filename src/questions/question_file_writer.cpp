@@ -41,19 +41,17 @@ class FileBytes {
         char* out = bytes_.data() + used_;
         const char16_t* units = value.utf16();
         const qsizetype size = value.size();
-        for (qsizetype i = 0; i < size; ++i) {
+        for (qsizetype i = 0; i < size;) {
             const char16_t unit = units[i];
             if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
                 *out++ = static_cast<char>(unit);
+                ++i;
             } else {
-                // The codec knows the rest of the code page; a surrogate pair is one character,
-                // a lone surrogate one of its own.
-                const bool pair = QChar::isHighSurrogate(unit) && i + 1 < size &&
-                                  QChar::isLowSurrogate(units[i + 1]);
-                const QByteArray encoded =
-                    platform::encodeWindows1252(value.sliced(i, pair ? 2 : 1));
-                out = std::copy(encoded.begin(), encoded.end(), out);
-                if (pair) ++i;
+                // Never more bytes than units, which is what reserveFor counted on.
+                const platform::EncodedCharacter encoded =
+                    platform::encodeWindows1252At(units, size, i);
+                *out++ = encoded.byte;
+                i += encoded.units;
             }
         }
         used_ = out - bytes_.data();
@@ -114,9 +112,7 @@ void writeSection(FileBytes& out, int position, const Frage& question) {
     out.lineEnd();
 }
 
-}  // namespace
-
-QByteArray writeQuestions(QuestionData& data) {
+QByteArray writeQuestionsIn(QuestionData& data) {
     // Positions beyond the store do not exist, whatever the count says.
     const int last = std::clamp(data.questionCount, 0, QuestionTable::kSize);
     FileBytes out(data.questionFileEncoding);
@@ -135,6 +131,21 @@ QByteArray writeQuestions(QuestionData& data) {
         }
     }
     return out.take();
+}
+
+}  // namespace
+
+QByteArray writeQuestions(QuestionData& data) {
+    QByteArray bytes = writeQuestionsIn(data);
+    // Windows-1252 bytes that happen to form valid UTF-8 ("Ã¤") would be read back as UTF-8,
+    // as other text. Such a file goes out in UTF-8 with its mark, which no reader mistakes;
+    // a second writing gives the same answers, as TABs and CR LF turn into each other.
+    if (!platform::isUtf8(data.questionFileEncoding) &&
+        platform::detectTextEncoding(bytes) != platform::TextEncoding::windows1252) {
+        data.questionFileEncoding = platform::TextEncoding::utf8WithByteOrderMark;
+        bytes = writeQuestionsIn(data);
+    }
+    return bytes;
 }
 
 void saveQuestionFile(QuestionData& data, const QString& fileName) {

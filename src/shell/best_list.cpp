@@ -7,6 +7,8 @@
 
 #include "platform/atomic_writer.h"
 #include "platform/errors.h"
+#include "platform/file_presence.h"
+#include "platform/retry_pause.h"
 #include "shell/best_list_entry.h"
 #include "shell/best_list_lock.h"
 
@@ -32,14 +34,22 @@ bool endsInSeparator(const QString& folder) {
 }
 
 // Creates the empty probe file, replacing one that is there; throws when the folder does
-// not take it.
-void writeProbe(const QString& folder) {
-    QFile probe(folder + BestList::kProbeFileName);
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const int code = QFileInfo(folder).isDir() ? platform::io_error::kAccessDenied
-                                                   : platform::io_error::kPathNotFound;
-        throw InputOutputError(platform::inputOutputErrorText(code));
+// not take it. Computers starting at the same moment write the same probe, which a share
+// refuses while another one has it open: a refusal is tried again after a pause, for as
+// long as the name entry would wait for the lock.
+void writeProbe(const QString& folder, std::chrono::milliseconds patience) {
+    const QString path = folder + BestList::kProbeFileName;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        QFile probe(path);
+        if (probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        if (!QFileInfo(folder).isDir() || QFileInfo(path).isDir()) break;
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        platform::pauseBeforeRetry();
     }
+    const int code = QFileInfo(folder).isDir() ? platform::io_error::kAccessDenied
+                                               : platform::io_error::kPathNotFound;
+    throw InputOutputError(platform::inputOutputErrorText(code));
 }
 
 // The file's bytes; nothing when it cannot be opened in any attempt. Another computer may
@@ -47,7 +57,11 @@ void writeProbe(const QString& folder) {
 std::optional<QByteArray> readListFile(const QString& path) {
     for (int attempt = 0; attempt < BestList::kAttempts; ++attempt) {
         QFile file(path);
-        if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) continue;
+        if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+            // A file that is not there will not come by waiting.
+            if (platform::filePresence(path) == platform::FilePresence::Missing) break;
+            continue;
+        }
         QByteArray content = file.readAll();
         if (file.error() != QFileDevice::NoError) {
             throw InputOutputError(platform::inputOutputErrorText(platform::io_error::kReadFault));
@@ -55,6 +69,10 @@ std::optional<QByteArray> readListFile(const QString& path) {
         return content;
     }
     return std::nullopt;
+}
+
+bool isMissing(const QString& path) {
+    return platform::filePresence(path) == platform::FilePresence::Missing;
 }
 
 }  // namespace
@@ -65,15 +83,21 @@ DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings
         settings.bestListFile = folderPath + kFileName;
         const bool existed = QFileInfo(folderPath).isDir();
         if (!existed) QDir().mkdir(folderPath);
-        writeProbe(folderPath);
+        writeProbe(folderPath, lockWait);
         // A folder made here keeps its probe file.
         if (existed) QFile::remove(folderPath + kProbeFileName);
-        if (!QFileInfo::exists(settings.bestListFile)) {
-            ResetBestList(form1);
-            save(settings.bestListFile, form1);
-        }
+        if (isMissing(settings.bestListFile)) createBlankListFile(settings.bestListFile, form1);
     }
     return load(settings, form1);
+}
+
+void BestList::createBlankListFile(const QString& listFile, Form& form1) const {
+    // Another copy starting at the same moment may have saved a name meanwhile: the blank
+    // list goes only where there is still no file, and only under the lock.
+    const BestListLock lock(listFile, lockWait, staleLockTime);
+    if (!lock.held() || !isMissing(listFile)) return;
+    ResetBestList(form1);
+    save(listFile, form1);
 }
 
 void BestList::ResetBestList(Form& form1) {
@@ -83,11 +107,18 @@ void BestList::ResetBestList(Form& form1) {
 BestList::LoadOutcome BestList::loadList(Settings& settings, Form& form1) {
     Control& buffer = form1[QStringLiteral("Gewinnerliste2")];
     buffer.items = blankBestList();
+    LoadOutcome outcome;
     if (!settings.bestListFile.isEmpty()) {
-        if (const auto content = readListFile(settings.bestListFile)) {
+        if (auto content = readListFile(settings.bestListFile)) {
             buffer.items = splitBestListLines(*content);
-        } else if (QFileInfo::exists(settings.bestListFile)) {
-            return {.fromFile = false};
+            outcome.source = ListSource::Read;
+            outcome.content = std::move(*content);
+        } else if (isMissing(settings.bestListFile)) {
+            outcome.source = ListSource::Missing;
+        } else {
+            // There but unreadable, or not known to be missing: the list stays as it was.
+            outcome.source = ListSource::Unreadable;
+            return outcome;
         }
     }
 
@@ -102,12 +133,13 @@ BestList::LoadOutcome BestList::loadList(Settings& settings, Form& form1) {
         entries[i] = entryAt(buffer.items, i);
     }
 
-    if (!changed) return {};
+    if (!changed) return outcome;
     if (settings.silentNextChange) {
         settings.silentNextChange = false;
-        return {};
+        return outcome;
     }
-    return {.dropDown = showList(form1)};
+    outcome.dropDown = showList(form1);
+    return outcome;
 }
 
 DropDown BestList::load(Settings& settings, Form& form1) {
@@ -129,17 +161,19 @@ void BestList::InsertBestListEntry(std::int32_t totalWinnings, const QString& da
     listControl(form1).visible = true;
 }
 
-void BestList::save(const QString& listFile, Form& form1) {
-    if (listFile.isEmpty()) return;
+bool BestList::save(const QString& listFile, Form& form1) {
+    if (listFile.isEmpty()) return false;
     const QByteArray content = bestListFileContent(listControl(form1).items);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        // Another computer may hold the file; its server needs a moment to let it go.
+        if (attempt > 0) platform::pauseBeforeRetry();
         try {
             platform::saveFileAtomically(listFile, content);
-            return;
+            return true;
         } catch (const InputOutputError&) {
-            // Another computer may hold the file; the next attempt follows at once.
         }
     }
+    return false;
 }
 
 DropDown BestList::enterName(std::int32_t totalWinnings, const QString& date, const QString& topic,
@@ -147,10 +181,21 @@ DropDown BestList::enterName(std::int32_t totalWinnings, const QString& date, co
     DropDown dropDown = DropDown::No;
     {
         const BestListLock lock(settings.bestListFile, lockWait, staleLockTime);
-        const LoadOutcome before = loadList(settings, form1);
-        dropDown = before.dropDown;
-        InsertBestListEntry(totalWinnings, date, topic, form1);
-        if (before.fromFile) save(settings.bestListFile, form1);
+        const QStringList entriesBefore = listControl(form1).items;
+        for (int round = 0; round < kAttempts; ++round) {
+            // A round that found the file changed starts again from the list as it was.
+            if (round > 0) listControl(form1).items = entriesBefore;
+            const LoadOutcome before = loadList(settings, form1);
+            dropDown = dropDown || before.dropDown;
+            InsertBestListEntry(totalWinnings, date, topic, form1);
+            // Only a list read from the file is saved over it: neither one that could not
+            // be read, nor a blank one for a file that has gone.
+            if (before.source != ListSource::Read) break;
+            if (lock.held() || readListFile(settings.bestListFile) == before.content) {
+                save(settings.bestListFile, form1);
+                break;
+            }
+        }
     }
     return load(settings, form1) || dropDown;
 }

@@ -25,14 +25,16 @@ class BestList {
     static constexpr int kAttempts = 20;
     static constexpr int kEnterKey = 13;
 
-    // How long the name entry waits for another copy's lock before it goes on without one,
-    // and the age from which a lock counts as left behind by a crashed computer.
+    // How long the name entry waits for another copy's lock before it saves only what it
+    // has checked is unchanged, and the age from which a lock counts as left behind by a
+    // crashed computer.
     std::chrono::milliseconds lockWait{std::chrono::seconds(5)};
     std::chrono::milliseconds staleLockTime{std::chrono::seconds(30)};
 
     // The B switch's folder. Sets settings.bestListFile (empty folder: stays empty), creates
     // the folder's last level when missing, runs the write test, writes a blank list when
-    // there is no file yet, then loads. A failed write test throws InputOutputError.
+    // there is no file yet (under the lock, and only if there is still none), then loads. A
+    // failed write test throws InputOutputError.
     DropDown PrepareBestListFile(const QString& folder, Settings& settings, platform::Form& form1);
 
     // 25 blank entries in Gewinnerliste.
@@ -40,8 +42,9 @@ class BestList {
 
     // laden1Click, and the refresh before every question: positions 0 to 15 from the file,
     // shown and dropped down when the top three changed (silently the first time after a
-    // start-up sequence). A file that is there but cannot be opened in 20 attempts leaves
-    // the list as it was. A read error after opening throws InputOutputError.
+    // start-up sequence). A file that is there but cannot be opened in 20 attempts, or that
+    // cannot be looked up, leaves the list as it was. A read error after opening throws
+    // InputOutputError.
     DropDown load(Settings& settings, platform::Form& form1);
 
     // The player's entry from totalWinnings and the text of NamenEingabe, ranked into the
@@ -49,11 +52,14 @@ class BestList {
     static void InsertBestListEntry(std::int32_t totalWinnings, const QString& date,
                                     const QString& topic, platform::Form& form1);
 
-    // speichern1Click: all entries into the file, 20 attempts, silent when all fail.
-    static void save(const QString& listFile, platform::Form& form1);
+    // speichern1Click: all entries into the file, 20 attempts with short pauses between;
+    // silent when all fail. True when the list was stored.
+    static bool save(const QString& listFile, platform::Form& form1);
 
-    // The name entry's part when totalWinnings > 0: load, insert, save under the lock, then
-    // load again. When the first load found the file unreadable, the entry stays in memory
+    // The name entry's part when totalWinnings > 0: load, insert, save, then load again.
+    // It saves only under the lock, or, when the lock could not be had, after reading the
+    // file again and finding it unchanged; a changed file is loaded and inserted into anew.
+    // When the load did not read the file (unreadable, or gone), the entry stays in memory
     // and nothing is saved, so a good file is never overwritten by a list that is not its.
     DropDown enterName(std::int32_t totalWinnings, const QString& date, const QString& topic,
                        Settings& settings, platform::Form& form1);
@@ -64,9 +70,12 @@ class BestList {
     static void hideList(platform::Form& form1);
 
   private:
+    enum class ListSource { NoFile, Read, Missing, Unreadable };
     struct LoadOutcome {
-        bool fromFile = true;  // false: the file was there but could not be opened
+        ListSource source = ListSource::NoFile;
+        QByteArray content;  // the bytes read, when read
         DropDown dropDown = DropDown::No;
     };
     LoadOutcome loadList(Settings& settings, platform::Form& form1);
+    void createBlankListFile(const QString& listFile, platform::Form& form1) const;
 };

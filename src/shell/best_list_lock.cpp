@@ -3,15 +3,13 @@
 BestListLock::BestListLock(const QString& listFile, std::chrono::milliseconds wait,
                            std::chrono::milliseconds staleAfter) {
     if (listFile.isEmpty()) return;
-    auto lock = std::make_unique<QLockFile>(lockFileFor(listFile));
-    lock->setStaleLockTime(static_cast<int>(staleAfter.count()));
-    if (lock->tryLock(static_cast<int>(wait.count()))) lock_ = std::move(lock);
+    lock_ = std::make_unique<platform::DirectoryLock>(lockFolderFor(listFile), wait, staleAfter);
 }
 
 bool BestListLock::held() const {
-    return lock_ != nullptr;
+    return lock_ != nullptr && lock_->held();
 }
 
-QString BestListLock::lockFileFor(const QString& listFile) {
+QString BestListLock::lockFolderFor(const QString& listFile) {
     return listFile + QStringLiteral(".lock");
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/errors.h"
+#include "platform/message_values.h"
 #include "platform/picture_file.h"
 
 namespace {
@@ -66,7 +67,8 @@ void checkBitmapFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) ||
         !isSaneBitmap(file.read(kFileHeaderSize + 16), file.size())) {
-        throw platform::PictureError(QStringLiteral("\"%1\" ist kein gültiges Bild.").arg(path));
+        throw platform::PictureError(
+            QStringLiteral("\"%1\" ist kein gültiges Bild.").arg(platform::quotedValue(path)));
     }
 }
 

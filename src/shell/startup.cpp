@@ -5,6 +5,7 @@
 
 #include "forms/design_constants.h"
 #include "platform/line_reader.h"
+#include "platform/message_values.h"
 
 namespace {
 const QString kSettingsFileName = QStringLiteral("QZSELECT.INI");
@@ -39,7 +40,8 @@ QString standardCaption() {
 }
 
 QString missingQuestionFileMessage(const QString& fileName) {
-    return QStringLiteral("Die angegebene Fragendatei existiert nicht!\r\n") + fileName +
+    return QStringLiteral("Die angegebene Fragendatei existiert nicht!\r\n") +
+           platform::quotedValue(fileName) +
            QStringLiteral("\r\nBitte das Programm beenden und den Aufruf korrigieren.");
 }
 

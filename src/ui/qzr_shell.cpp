@@ -1,3 +1,4 @@
+#include "platform/message_values.h"
 #include "shell/best_list.h"
 #include "shell/best_list_drop_down.h"
 #include "shell/fonts.h"
@@ -78,7 +79,10 @@ void TForm1::HilfeMemo1Click() {
 }
 
 void TForm1::openLinkAddress() {
-    program_.services.shellOpen(handbookAddress());
+    const QString address = handbookAddress();
+    if (!program_.services.shellOpen(address)) {
+        program_.services.showMessage(platform::openFailureText(address));
+    }
 }
 
 void TForm1::anzeigen1Click() {

@@ -28,7 +28,7 @@ class FakeServices : public platform::Services {
     }
     int millisecondsSinceMidnight() override { return 0; }
     QString shortDate() override { return QStringLiteral("01.01.2000"); }
-    void shellOpen(const QString&) override {}
+    bool shellOpen(const QString&) override { return true; }
     void setCursorPosition(int, int) override {}
     QString windowsFolder() override { return {}; }
     QString installedDataFolder() override { return {}; }

@@ -1,4 +1,5 @@
 // The scenario checks: every "expect" command, each a function of its own.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -23,6 +24,7 @@ void ScenarioRun::check(const std::vector<Token>& words) {
         {u"nofile", &ScenarioRun::checkNoFile},    {u"opened", &ScenarioRun::checkOpened},
         {u"cursor", &ScenarioRun::checkCursor},    {u"dialog", &ScenarioRun::checkDialogFolder},
         {u"store", &ScenarioRun::checkStoreField}, {u"list", &ScenarioRun::checkList},
+        {u"folder", &ScenarioRun::checkFolder},
     };
     // Any other word names a program variable or a control's property.
     const ScenarioCommand::Handler found = findCommand(commands, words[1].text);
@@ -100,6 +102,21 @@ void ScenarioRun::checkFileLines(const QString& target) {
     const QByteArray actual = file.readAll();
     if (actual != expected)
         fail(QStringLiteral("expected %1, got %2").arg(showBytes(expected), showBytes(actual)));
+}
+
+// Exactly these names, hidden ones included: nothing left behind by a save.
+void ScenarioRun::checkFolder(const std::vector<Token>& words) {
+    if (words.size() < 4 || words[3].text != u"holds") {
+        fail(QStringLiteral("expect folder PATH holds NAME..."));
+    }
+    QStringList expected;
+    for (std::size_t i = 4; i < words.size(); ++i) expected << words[i].text;
+    expected.sort();
+    QStringList actual =
+        QDir(path(words[2].text))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    actual.sort();
+    expectEqual(expected.join(QLatin1Char(' ')), actual.join(QLatin1Char(' ')));
 }
 
 void ScenarioRun::checkNoFile(const std::vector<Token>& words) {

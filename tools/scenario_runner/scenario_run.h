@@ -10,6 +10,7 @@
 #include "platform/scripted/scripted_services.h"
 #include "read_only_files.h"
 #include "scenario_tokens.h"
+#include "support/failing_save_medium.h"
 #include "ui/application.h"
 
 // Raised by a failed check or an action the user could not take; ends the file.
@@ -38,6 +39,8 @@ class ScenarioRun {
     void setUpArguments(const std::vector<Token>& words);
     void setUpDialog(const std::vector<Token>& words);
     void setUpConfirm(const std::vector<Token>& words);
+    void setUpDisk(const std::vector<Token>& words);
+    void setUpShell(const std::vector<Token>& words);
     void setUpUnsaved(const std::vector<Token>& words);
     void act(const QString& command, const std::vector<Token>& words);
     void needWords(const std::vector<Token>& words, std::size_t count) const;
@@ -61,6 +64,7 @@ class ScenarioRun {
     void checkFile(const std::vector<Token>& words);
     void checkFileLines(const QString& path);
     void checkNoFile(const std::vector<Token>& words);
+    void checkFolder(const std::vector<Token>& words);
     void checkOpened(const std::vector<Token>& words);
     void checkCursor(const std::vector<Token>& words);
     void checkDialogFolder(const std::vector<Token>& words);
@@ -103,6 +107,7 @@ class ScenarioRun {
     ReadOnlyFiles readOnlyFiles_;  // made writable again before the folder goes
     platform::scripted::ScriptedServices services_;
     std::unique_ptr<Application> app_;
+    std::unique_ptr<test_support::FailingSaveMedium> failingDisk_;
     long long now_ = 10LL * 3600 * 1000;
 
     struct TimerState {

@@ -18,6 +18,7 @@ bool ScenarioRun::setUp(const std::vector<Token>& words) {
         {u"clock", &ScenarioRun::setUpClock},       {u"date", &ScenarioRun::setUpDate},
         {u"args", &ScenarioRun::setUpArguments},    {u"dialog", &ScenarioRun::setUpDialog},
         {u"confirm", &ScenarioRun::setUpConfirm},   {u"unsaved", &ScenarioRun::setUpUnsaved},
+        {u"disk", &ScenarioRun::setUpDisk},         {u"shell", &ScenarioRun::setUpShell},
     };
     const ScenarioCommand::Handler found = findCommand(commands, words.front().text);
     if (!found) return false;

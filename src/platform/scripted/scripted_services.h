@@ -40,7 +40,10 @@ class ScriptedServices : public Services {
     std::optional<int> listDialog(const ListDialogOptions& options) override;
     int millisecondsSinceMidnight() override { return clock; }
     QString shortDate() override { return date; }
-    void shellOpen(const QString& target) override { opened.push_back(target); }
+    bool shellOpen(const QString& target) override {
+        opened.push_back(target);
+        return !shellRefuses;
+    }
     void setCursorPosition(int x, int y) override {
         cursorX = x;
         cursorY = y;
@@ -62,6 +65,7 @@ class ScriptedServices : public Services {
     // Records.
     std::vector<ShownMessage> messages;
     std::vector<QString> opened;
+    bool shellRefuses = false;  // every open fails, as on a system with nothing to open it
     int cursorX = 0;
     int cursorY = 0;
     bool cursorPlaced = false;

@@ -126,10 +126,12 @@ QString QtServices::shortDate() {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
-void QtServices::shellOpen(const QString& target) {
-    const QUrl url = isAddress(target) ? QUrl(target)
-                                       : QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
-    QDesktopServices::openUrl(url);
+bool QtServices::shellOpen(const QString& target) {
+    if (isAddress(target)) return QDesktopServices::openUrl(QUrl(target));
+    // The desktop's opener runs apart and would not report a missing file.
+    const QFileInfo file(target);
+    if (!file.exists()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
 void QtServices::setCursorPosition(int x, int y) {

@@ -32,7 +32,7 @@ class QtServices : public platform::Services {
     int millisecondsSinceMidnight() override;
     QString shortDate() override;
 
-    void shellOpen(const QString& target) override;
+    bool shellOpen(const QString& target) override;
     void setCursorPosition(int x, int y) override;
     QString windowsFolder() override;
     QString installedDataFolder() override;

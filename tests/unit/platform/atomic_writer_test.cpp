@@ -1,14 +1,19 @@
 #include "platform/atomic_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstdlib>
 
 #include "../support/fail_device.h"
 #include "platform/errors.h"
+#include "support/failing_save_medium.h"
+#include "platform/save_temporaries.h"
 
 namespace {
 
@@ -17,6 +22,7 @@ using platform::LineWriter;
 using platform::saveFileAtomically;
 using platform::writeAllBytes;
 using test_support::FailDevice;
+using test_support::FailingSaveMedium;
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
@@ -100,6 +106,90 @@ TEST_F(SaveFileAtomically, TargetThatCannotBeReplacedStaysAsItWas) {
     EXPECT_EQ(errorTextOfSave(target, "new\r\n"), "I/O-Fehler 5");
     EXPECT_EQ(readFile(target + QStringLiteral("/inside")), "old");
     EXPECT_EQ(folderEntries(folder_.path()), QStringList{QStringLiteral("fragen.txt")});
+}
+
+// Every step that can fail on a real disk, without needing one that is full.
+TEST_F(SaveFileAtomically, AFailingStepKeepsTheOldFileAndLeavesNothingBehind) {
+    const struct {
+        FailingSaveMedium::Step step;
+        qint64 bytesBeforeFailure;
+        int error;
+        const char* message;
+    } cases[] = {
+        {FailingSaveMedium::Step::Write, 0, ENOSPC, "I/O-Fehler 112"},
+        {FailingSaveMedium::Step::Write, 4097, ENOSPC, "I/O-Fehler 112"},
+        {FailingSaveMedium::Step::Write, 100, EIO, "I/O-Fehler 101"},
+        {FailingSaveMedium::Step::Flush, 0, ENOSPC, "I/O-Fehler 112"},
+        {FailingSaveMedium::Step::Flush, 0, EIO, "I/O-Fehler 101"},
+        {FailingSaveMedium::Step::Rename, 0, EACCES, "I/O-Fehler 5"},
+    };
+    const QString target = path(QStringLiteral("fragen.txt"));
+    const QByteArray old = QByteArray("[Thema]\r\nalt\r\n").repeated(100);
+    writeFile(target, old);
+    for (const auto& failure : cases) {
+        {
+            const FailingSaveMedium medium(failure.step, failure.bytesBeforeFailure, failure.error);
+            EXPECT_EQ(errorTextOfSave(target, QByteArray(10000, 'n')), failure.message);
+        }
+        EXPECT_EQ(readFile(target), old);
+        EXPECT_EQ(folderEntries(folder_.path()), QStringList{QStringLiteral("fragen.txt")});
+    }
+    saveFileAtomically(target, "neu\r\n");
+    EXPECT_EQ(readFile(target), "neu\r\n");
+}
+
+// What a killed save leaves is removed by the next save of the same file, and only that.
+TEST_F(SaveFileAtomically, RemovesLeftoversOfTheSameTargetOnly) {
+    const QString target = path(QStringLiteral("quiz.txt"));
+    const QStringList kept = {QStringLiteral("anderes.txt.kwislaro-a1b2c3.tmp"),
+                              QStringLiteral("quiz.txt.kwislaro-zu-lang.tmp"),
+                              QStringLiteral("quiz.txt.tmp"), QStringLiteral("quiz.txt")};
+    for (const QString& name : kept) writeFile(path(name), "x");
+    writeFile(path(QStringLiteral("quiz.txt.kwislaro-a1b2c3.tmp")), QByteArray(3000, 'c'));
+    // A save that is still writing holds its temporary, which must stay.
+    const platform::SaveTemporary running(target);
+    ASSERT_TRUE(running.isOpen());
+
+    saveFileAtomically(target, "neu\r\n");
+    QStringList expected = kept;
+    expected << QFileInfo(QFile::decodeName(running.path())).fileName();
+    expected.sort();
+    QStringList entries = folderEntries(folder_.path());
+    entries.sort();
+    EXPECT_EQ(entries, expected);
+}
+
+TEST_F(SaveFileAtomically, KeepsThePermissionsOfTheFileItReplaces) {
+    const QString target = path(QStringLiteral("quiz.txt"));
+    writeFile(target, "alt");
+    const QFile::Permissions ownerOnly =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(target, ownerOnly));
+    saveFileAtomically(target, "neu");
+    EXPECT_EQ(QFile::permissions(target), ownerOnly);
+}
+
+// Kills at random moments of a 3 MB save: the file is always one whole version, and the
+// next save leaves nothing of ours beside it.
+TEST_F(SaveFileAtomically, AKillAtAnyMomentLosesNothingAndLeavesNothingAfterTheNextSave) {
+    const QString target = path(QStringLiteral("quiz.txt"));
+    const QByteArray first(3 * 1024 * 1024, 'a');
+    const QByteArray second(3 * 1024 * 1024, 'b');
+    saveFileAtomically(target, first);
+    for (int kill = 0; kill < 12; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) saveFileAtomically(target, kill % 2 ? first : second);
+        }
+        ::usleep(static_cast<useconds_t>(1000 + 2777 * kill % 20000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const QByteArray content = readFile(target);
+        EXPECT_TRUE(content == first || content == second) << "kill " << kill;
+    }
+    saveFileAtomically(target, first);
+    EXPECT_EQ(folderEntries(folder_.path()), QStringList{QStringLiteral("quiz.txt")});
 }
 
 // A 64 KiB file system, full to the last block.

@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include "platform/atomic_writer.h"
+
 namespace {
 
 using platform::appendWindows1252;
@@ -65,6 +67,19 @@ TEST(TextCodec, UnencodableCharactersBecomeQuestionMarks) {
     // A character outside the basic plane is one "?", not one per surrogate.
     EXPECT_EQ(encodeWindows1252(u"x\U0001F600y"), QByteArray("x?y"));
     EXPECT_EQ(encodeWindows1252(QString(QChar(0xD800)) + u'z'), QByteArray("?z"));
+}
+
+TEST(TextCodec, EveryWritePathTurnsALoneSurrogateIntoOneQuestionMark) {
+    const QString text =
+        QString(QChar(0xD800)) + u'A' + QChar(0xDFFF) + QChar(0xE4) + QChar(0xDBFF);
+    const QByteArray expected("?A?\xE4?");
+    EXPECT_EQ(encodeWindows1252(text), expected);
+    platform::LineWriter writer;
+    writer.writeLine(text);
+    EXPECT_EQ(writer.bytes(), expected + "\r\n");
+    QByteArray appended("x");
+    appendWindows1252(appended, text);
+    EXPECT_EQ(appended, "x" + expected);
 }
 
 TEST(TextCodec, AppendKeepsWhatIsThere) {

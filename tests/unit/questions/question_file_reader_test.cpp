@@ -203,6 +203,10 @@ TEST_F(MainReader, ConversionErrorsStopTheLoadWithTheFailingText) {
         {headerOf(3) + sectionOf(1) + badMin,
          QStringLiteral("'1 000' ist kein gültiger Integerwert")},
         {headerOf(3) + sectionOf(1) + "[]\r\n", QStringLiteral("'' ist kein gültiger Integerwert")},
+        // A megabyte of digits is quoted by its start and end only.
+        {headerOf(3) + "[" + QByteArray(1000000, '7') + "8]\r\n",
+         u'\'' + QString(80, u'7') + QChar(0x2026) + QString(38, u'7') +
+             QStringLiteral("8' ist kein gültiger Integerwert")},
     };
     for (const ConversionCase& conversionCase : cases) {
         QuestionData fresh;

@@ -86,6 +86,41 @@ TEST_F(Writer, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_TRUE(bytes.contains("\r\nAntwort_4=0\x80\t\x96\r\n")) << bytes.constData();
 }
 
+// Malformed UTF-16 pasted into a field: each unit that forms no pair is one "?" of its own,
+// and the character after it is written once.
+TEST_F(Writer, LoneSurrogatesBecomeOneQuestionMarkEach) {
+    const QChar high(0xD800);
+    const QChar low(0xDC00);
+    const struct {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {QString(high) + u'A', "?A"},       {QString(low) + u'A', "?A"},
+        {QString(high) + high + low, "??"}, {QString(low) + high, "??"},
+        {QStringLiteral("x") + high, "x?"}, {QString(high) + QStringLiteral("\r\n"), "?\t"},
+    };
+    data.questionCount = 1;
+    for (const auto& [text, bytes] : cases) {
+        data.questionStore.at(1).FZ1 = text;
+        data.questionStore.at(1).Antwort[2] = u'0' + text;
+        const QByteArray written = writeQuestions(data);
+        QByteArray fz1 = bytes;
+        fz1.replace('\t', "\r\n");
+        EXPECT_TRUE(written.contains("\r\nFZ1=" + fz1 + "\r\n")) << written.constData();
+        EXPECT_TRUE(written.contains("\r\nAntwort_2=0" + bytes + "\r\n")) << written.constData();
+    }
+}
+
+// Many of them in one field, where one byte too many per pair runs past the reserved room.
+TEST_F(Writer, ManyLoneSurrogatesStayWithinTheText) {
+    QString text;
+    for (int i = 0; i < 300; ++i) text += QString(QChar(0xD800)) + u'A';
+    data.questionCount = 1;
+    data.questionStore.at(1).FZ1 = text;
+    EXPECT_TRUE(
+        writeQuestions(data).contains("\r\nFZ1=" + QByteArray("?A").repeated(300) + "\r\n"));
+}
+
 TEST_F(Writer, ALoneSurrogateIsOneQuestionMarkAndKeepsWhatFollows) {
     data.questionCount = 1;
     const char16_t highThenLetter[] = {u'x', 0xD83D, u'y', 0xDE00, u'z'};
@@ -99,6 +134,31 @@ TEST_F(Writer, OnlyAWholeCrLfOfAnAnswerBecomesATab) {
     data.questionStore.at(1).Antwort[2] = QStringLiteral("0a\r\nb\r\r\n\nc\n\r");
     const QByteArray bytes = writeQuestions(data);
     EXPECT_TRUE(bytes.contains("\r\nAntwort_2=0a\tb\r\t\nc\n\r\r\n")) << bytes.constData();
+}
+
+// "Ã¤" in Windows-1252 is the UTF-8 of "ä": written so, the file would read back as other text.
+TEST_F(Writer, TextWhoseBytesWouldReadAsUtf8IsWrittenInUtf8WithItsMark) {
+    data.topic = QStringLiteral("Ã¤rger");
+    data.author = QStringLiteral("Herr O");
+    data.questionCount = 1;
+    Frage& question = data.questionStore.at(1);
+    question.FZ1 = QStringLiteral("Was kostet");
+    question.FZ2 = QStringLiteral("ein Brot?");
+    question.Antwort[1] = QStringLiteral("1drei");
+    question.Antwort[2] = QStringLiteral("0vier");
+    question.Antwort[3] = QStringLiteral("0Ã¼\tber");
+    question.Antwort[4] = QStringLiteral("0zwei");
+    const QByteArray bytes = writeQuestions(data);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF[Thema]\r\nThema=\xC3\x83\xC2\xA4rger\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nAntwort_3=0\xC3\x83\xC2\xBC\tber\r\n"));
+    EXPECT_EQ(data.questionFileEncoding, platform::TextEncoding::utf8WithByteOrderMark);
+
+    platform::LineReader reader(bytes);
+    QuestionData loaded;
+    RecordingLoadView view;
+    readQuestions(loaded, reader, view);
+    EXPECT_EQ(loaded.topic, QStringLiteral("Ã¤rger"));
+    EXPECT_EQ(loaded.questionStore.at(1).Antwort[3], QStringLiteral("0Ã¼\r\nber"));
 }
 
 TEST_F(Writer, LeavesEveryTabOfTheAnswersAsALineBreak) {

@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLockFile>
 #include <cstring>
+#include <optional>
+#include <thread>
 
 #include "best_list_fixture.h"
+#include "platform/directory_lock.h"
 #include "platform/errors.h"
 #include "shell/best_list_lock.h"
+#include "support/failing_save_medium.h"
 
 using namespace Qt::StringLiterals;
 using best_list_test::BestListFixture;
@@ -209,11 +213,91 @@ TEST_F(BestListLoad, MissingFileBlanksWhatItWouldHaveTakenOver) {
     EXPECT_EQ(entries().mid(16), fullList(100).mid(16));
 }
 
+// A name that exists but cannot be looked up (a link to itself) is no missing file: nothing
+// blank is written over it, at start-up or at a name entry.
+TEST_F(BestListLoad, FileThatCannotBeLookedUpIsNeverTakenForMissing) {
+    ASSERT_TRUE(QFile::link(listFile(), listFile()));
+    entries() = fullList(100);
+    bestList.PrepareBestListFile(dir.path(), settings, form1);
+    EXPECT_EQ(entries(), fullList(100));
+
+    enterName(250, u"Ana"_s);
+    EXPECT_EQ(entries().at(23), entry(250, u"Ana"_s));
+    EXPECT_TRUE(QFileInfo(listFile()).isSymLink());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{BestList::kFileName});
+}
+
+// Only the start-up makes a blank list; a name entry does not bring a deleted file back as
+// one entry among blanks.
+TEST_F(BestListLoad, NameEntryForAFileThatHasGoneSavesNothing) {
+    bestList.PrepareBestListFile(dir.path(), settings, form1);
+    enterName(300, u"Ana"_s);
+    ASSERT_TRUE(QFile::remove(listFile()));
+    enterName(250, u"Ben"_s);
+    EXPECT_FALSE(QFileInfo::exists(listFile()));
+}
+
+TEST_F(BestListFile, SaveIsTriedAgainWhileTheShareHoldsTheFile) {
+    bestList.PrepareBestListFile(dir.path(), settings, form1);
+    test_support::FailingSaveMedium share(test_support::FailingSaveMedium::Step::Rename, 0, EBUSY);
+    share.failOnly(BestList::kAttempts - 1);
+    enterName(300, u"Ana"_s);
+    EXPECT_EQ(fileLines().at(0), entry(300, u"Ana"_s));
+
+    share.failOnly(BestList::kAttempts);
+    enterName(400, u"Ben"_s);
+    EXPECT_EQ(fileLines().at(0), entry(300, u"Ana"_s));
+}
+
+// Another copy starting at the same moment saves a name while this one waits for the lock to
+// create the file: the blank list must not go over it.
+TEST_F(BestListFile, StartUpCreatesTheFileOnlyUnderTheLockAndOnlyIfStillMissing) {
+    std::optional<platform::DirectoryLock> other;
+    other.emplace(BestListLock::lockFolderFor(listFile()), std::chrono::milliseconds(0),
+                  std::chrono::minutes(1));
+    ASSERT_TRUE(other->held());
+    std::thread otherCopy([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QStringList saved = blankBestList();
+        saved[0] = entry(900, u"Ben"_s);
+        writeList(saved);
+        other.reset();
+    });
+    bestList.PrepareBestListFile(dir.path(), settings, form1);
+    otherCopy.join();
+    EXPECT_EQ(fileLines().at(0), entry(900, u"Ben"_s));
+
+    // A lock never given back: no file rather than one made without the lock.
+    ASSERT_TRUE(QFile::remove(listFile()));
+    const platform::DirectoryLock stuck(BestListLock::lockFolderFor(listFile()),
+                                        std::chrono::milliseconds(0), std::chrono::minutes(1));
+    bestList.lockWait = std::chrono::milliseconds(30);
+    bestList.PrepareBestListFile(dir.path(), settings, form1);
+    EXPECT_FALSE(QFileInfo::exists(listFile()));
+}
+
 using BestListLocking = BestListFixture;
 
 TEST_F(BestListLocking, LockLeftByACrashedComputerIsTakenOver) {
     bestList.PrepareBestListFile(dir.path(), settings, form1);
-    const QString lockFile = BestListLock::lockFileFor(listFile());
+    const QString lockFolder = BestListLock::lockFolderFor(listFile());
+    ASSERT_TRUE(QDir().mkdir(lockFolder));
+    const QByteArray name = QFile::encodeName(lockFolder);
+    const timeval anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimes(name.constData(), anHourAgo), 0);
+    bestList.lockWait = std::chrono::minutes(1);
+    enterName(500, u"Ana"_s);
+    EXPECT_EQ(fileLines().at(0), entry(500, u"Ana"_s));
+    // Taken over and given back; had it waited out the minute, the old lock would remain.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{BestList::kFileName});
+}
+
+// Older copies locked with a plain file of the same name; one left behind is taken over too.
+TEST_F(BestListLocking, LockFileLeftByAnOlderCopyIsTakenOverWhenStale) {
+    bestList.PrepareBestListFile(dir.path(), settings, form1);
+    const QString lockFile = BestListLock::lockFolderFor(listFile());
     {
         QFile lock(lockFile);
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
@@ -225,19 +309,28 @@ TEST_F(BestListLocking, LockLeftByACrashedComputerIsTakenOver) {
     bestList.lockWait = std::chrono::minutes(1);
     enterName(500, u"Ana"_s);
     EXPECT_EQ(fileLines().at(0), entry(500, u"Ana"_s));
-    // Taken over and given back; had it waited out the minute, the old lock would remain.
-    EXPECT_FALSE(QFileInfo::exists(lockFile));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{BestList::kFileName});
 }
 
-TEST_F(BestListLocking, LockThatCannotBeHadInTimeIsDoneWithout) {
+// Without the lock the name entry saves only a list it has read again unchanged.
+TEST_F(BestListLocking, LockThatCannotBeHadInTimeSavesWhatIsUnchanged) {
     bestList.PrepareBestListFile(dir.path(), settings, form1);
-    QLockFile other(BestListLock::lockFileFor(listFile()));
-    ASSERT_TRUE(other.tryLock(0));
+    const platform::DirectoryLock other(BestListLock::lockFolderFor(listFile()),
+                                        std::chrono::milliseconds(0), std::chrono::minutes(1));
+    ASSERT_TRUE(other.held());
     bestList.lockWait = std::chrono::milliseconds(50);
 
     enterName(500, u"Ana"_s);
     EXPECT_EQ(fileLines().at(0), entry(500, u"Ana"_s));
-    EXPECT_TRUE(other.isLocked());
+    EXPECT_TRUE(QFileInfo(BestListLock::lockFolderFor(listFile())).isDir());
+}
+
+TEST_F(BestListLocking, LockIsGivenBackAfterEveryNameEntry) {
+    bestList.PrepareBestListFile(dir.path(), settings, form1);
+    for (int i = 1; i <= 3; ++i) enterName(100 * i, u"Ana"_s);
+    EXPECT_EQ(fileLines().at(0), entry(300, u"Ana"_s));
+    EXPECT_FALSE(QFileInfo::exists(BestListLock::lockFolderFor(listFile())));
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "platform/directory_lock.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/retry_pause.h"
+
+namespace platform {
+
+namespace {
+
+// A share may refuse the removal for a moment after the last use of the directory.
+constexpr int kRemoveAttempts = 20;
+
+bool exists(const QByteArray& path) {
+    struct stat status {};
+    return ::stat(path.constData(), &status) == 0;
+}
+
+void removeWithRetries(const QByteArray& path) {
+    for (int attempt = 0; attempt < kRemoveAttempts; ++attempt) {
+        if (::rmdir(path.constData()) == 0 || errno == ENOENT) return;
+        // A plain file of that name, left by an older copy, goes too.
+        if (errno == ENOTDIR && ::unlink(path.constData()) == 0) return;
+        pauseBeforeRetry();
+    }
+}
+
+}  // namespace
+
+DirectoryLock::DirectoryLock(const QString& path, std::chrono::milliseconds wait,
+                             std::chrono::milliseconds staleAfter)
+    : path_(QFile::encodeName(path)) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::mkdir(path_.constData(), 0777) == 0) {
+            held_ = true;
+            return;
+        }
+        if (errno == EEXIST || exists(path_)) takeOverIfStale(staleAfter);
+        if (std::chrono::steady_clock::now() >= deadline) return;
+        pauseBeforeRetry();
+    }
+}
+
+DirectoryLock::~DirectoryLock() {
+    if (held_) removeWithRetries(path_);
+}
+
+void DirectoryLock::takeOverIfStale(std::chrono::milliseconds staleAfter) const {
+    struct stat status {};
+    if (::stat(path_.constData(), &status) != 0) return;
+    const qint64 ageInMilliseconds =
+        QDateTime::currentMSecsSinceEpoch() - qint64(status.st_mtime) * 1000;
+    if (ageInMilliseconds <= staleAfter.count()) return;
+    const QByteArray aside =
+        path_ + ".stale-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    if (std::rename(path_.constData(), aside.constData()) == 0) removeWithRetries(aside);
+}
+
+}  // namespace platform

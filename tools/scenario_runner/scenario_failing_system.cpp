@@ -1,0 +1,36 @@
+// Set-up of a system that fails: a disk that fails every save at a chosen step, a shell
+// that opens nothing.
+#include <cerrno>
+
+#include "scenario_run.h"
+#include "scenario_text.h"
+
+using test_support::FailingSaveMedium;
+using namespace scenario_text;
+
+// "disk works", "disk fails write N" (full after N more bytes), "disk fails flush",
+// "disk fails rename".
+void ScenarioRun::setUpDisk(const std::vector<Token>& words) {
+    failingDisk_.reset();
+    if (words.size() == 2 && words[1].text == u"works") return;
+    if (words.size() < 3 || words[1].text != u"fails")
+        fail(QStringLiteral("disk works|fails STEP"));
+    const QString step = words[2].text;
+    if (step == u"write" && words.size() == 4) {
+        failingDisk_ = std::make_unique<FailingSaveMedium>(FailingSaveMedium::Step::Write,
+                                                           toNumber(words[3]), ENOSPC);
+    } else if (step == u"flush") {
+        failingDisk_ = std::make_unique<FailingSaveMedium>(FailingSaveMedium::Step::Flush, 0, EIO);
+    } else if (step == u"rename") {
+        failingDisk_ =
+            std::make_unique<FailingSaveMedium>(FailingSaveMedium::Step::Rename, 0, EACCES);
+    } else {
+        fail(QStringLiteral("disk fails write N|flush|rename"));
+    }
+}
+
+// "shell refuses" / "shell opens".
+void ScenarioRun::setUpShell(const std::vector<Token>& words) {
+    needWords(words, 2);
+    services_.shellRefuses = words[1].text == u"refuses";
+}
