@@ -165,6 +165,21 @@ TEST_F(FormRendering, PressOnInvisibleShapeReachesMouseDownWithShiftAndPosition)
     EXPECT_EQ(shapeClicks, 1);
 }
 
+TEST_F(FormRendering, EnlargedWindowScalesTheDesignAndHandsHandlersItsCoordinates) {
+    auto& view = window->scaledView();
+    window->resize(640 + 100, 400 + window->menuBar()->height());
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view.factor(), 2.0);
+    // Centred: the 100 extra pixels of width are split as margins.
+    EXPECT_EQ(view.viewRectOf(QRectF(200, 10, 40, 40)), QRectF(450, 20, 80, 80));
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(450 + 10, 20 + 14));
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_EQ(presses[0].x, 5);
+    EXPECT_EQ(presses[0].y, 7);
+    EXPECT_EQ(widget<QWidget>("Feld")->geometry(), QRect(200, 10, 40, 40));
+}
+
 TEST_F(FormRendering, ErrorOfMenuHandlerBecomesMessage) {
     QAction* open = window->findChild<QAction*>(QStringLiteral("Oeffnen"));
     ASSERT_NE(open, nullptr);
