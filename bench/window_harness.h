@@ -29,13 +29,14 @@ inline QApplication& qtApplication() {
 
 class WindowHarness {
   public:
-    WindowHarness() {
+    // moreSwitches follow the /D switch that names the question file.
+    explicit WindowHarness(const QStringList& moreSwitches = {}) {
         qtApplication();
         questionFilePath = QDir(folder.path()).filePath(QStringLiteral("fragen.txt"));
         QFile file(questionFilePath);
         if (file.open(QIODevice::WriteOnly)) file.write(questionFile());
         file.close();
-        services.arguments = {QStringLiteral("/D") + questionFilePath};
+        services.arguments = QStringList{QStringLiteral("/D") + questionFilePath} + moreSwitches;
         application = std::make_unique<Application>(services);
         view = std::make_unique<ui::qt::QtDesktopView>(application->desktop);
         application->start();

@@ -19,11 +19,12 @@ configure_file(packaging/${KWISLARO_APP_ID}.metainfo.xml.in
 # The program reads a line up to CR, so the settings file keeps Windows line ends.
 configure_file(packaging/QZSELECT.INI.in ${generated}/QZSELECT.INI @ONLY NEWLINE_STYLE CRLF)
 configure_file(packaging/kwislaro.6.in ${generated}/kwislaro.6 @ONLY)
+configure_file(packaging/kwislaro-tool.1.in ${generated}/kwislaro-tool.1 @ONLY)
 configure_file(packaging/changelog.in ${generated}/changelog @ONLY)
 
 # Debian wants the man page and the changelog compressed, reproducibly (no name, no time).
 find_program(GZIP_PROGRAM gzip REQUIRED)
-foreach(name kwislaro.6 changelog)
+foreach(name kwislaro.6 kwislaro-tool.1 changelog)
     add_custom_command(OUTPUT ${generated}/${name}.gz
         COMMAND ${GZIP_PROGRAM} -9nkf ${generated}/${name}
         DEPENDS ${generated}/${name} VERBATIM)
@@ -36,6 +37,7 @@ add_custom_target(kwislaro-installed-files DEPENDS kwislaro kwislaro-compressed-
 install(TARGETS kwislaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET kwislaro-tool)
     install(TARGETS kwislaro-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${generated}/kwislaro-tool.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     add_dependencies(kwislaro-installed-files kwislaro-tool)
 endif()
 

@@ -5,6 +5,7 @@
 #include "designer/edit_fields.h"
 #include "designer/search_match.h"
 #include "designer/upper_case_german.h"
+#include "platform/keyboard_focus.h"
 
 namespace designer {
 
@@ -15,7 +16,7 @@ using platform::Control;
 void openSearchField(Control& field, DesignerState& state) {
     field.text = QStringLiteral("Bitte_den_Suchbegriff_eingeben");
     field.visible = true;
-    ++field.focusRequests;
+    platform::giveFocus(field);
     state.searchFromStart = true;
 }
 

@@ -49,9 +49,11 @@ QStringList helpLines() {
         u"50:50      : Zwei falsche Antworten werden ausgeblendet"_s,
         u"Telefon    : Ein (vorher festgelegter) Mitschüler darf helfen"_s,
         u"Ablehnen: Die aktuelle Frage darf abgelehnt werden"_s,
-        QString(),
-        QString(),
-        QString(),
+        u"*Tasten*"_s,
+        u"A, B, C, D: Antwort   Eingabe: Richtig ?   F: Frage   G: Gewinn mitnehmen   "
+        u"1, 2, 3: Joker   N: Noch einmal"_s,
+        u"Bild ab: nächster Schritt   Punkt: Bild schwarz (jede Taste: zurück)   "
+        u"F11: Vollbild   Esc: Vollbild verlassen"_s,
         u"Weitere Hinweise siehe im 'Handbuch', zu finden in der"_s,
         u"Datei handbuch.html, zu öffnen über den Link „Kwislaro-Handbuch“ oben rechts."_s,
         QString(),
@@ -140,6 +142,22 @@ void addAnswerBoxes(Form& form, const QString& suffix, const QString& colour) {
     }
 }
 
+// The marks that need no colour: an outline around the box and a symbol at its right end,
+// both shown by the game.
+void addAnswerMarks(Form& form) {
+    for (const AnswerField& field : kAnswerFields) {
+        Control& frame = addControl(form, u"markFrame"_s + field.component, ControlKind::Image,
+                                    field.boxLeft, field.boxTop, 309, 65);
+        frame.visible = false;
+        frame.picture = u":/assets/mark_frame.png"_s;
+        frame.stretch = true;
+        Control& symbol = addControl(form, u"markSymbol"_s + field.component, ControlKind::Image,
+                                     field.boxLeft + 276, field.boxTop + 19, 26, 26);
+        symbol.visible = false;
+        symbol.stretch = true;
+    }
+}
+
 void addQuestionAndAnswers(Form& form) {
     addAnswerBoxes(form, u"Gelb"_s, u"yellow"_s);
     addAnswerBoxes(form, u"Gruen"_s, u"green"_s);
@@ -164,6 +182,7 @@ void addQuestionAndAnswers(Form& form) {
         text.transparent = true;
         text.font = fontInPoints(u"Arial"_s, 10, kBold);
     }
+    addAnswerMarks(form);
     // The click fields lie over the texts so a press anywhere on the box counts.
     for (const AnswerField& field : kAnswerFields) {
         Control& click = addControl(form, u"Click_"_s + field.component, ControlKind::Shape,
@@ -305,6 +324,11 @@ void addMenus(Form& form) {
     edit.enabled = false;
     addMenuItem(form, u"Schriftart1"_s, u"Datei1"_s, u"Schriftart"_s);
     addMenuItem(form, u"Beende1"_s, u"Datei1"_s, u"Beenden"_s);
+
+    addMenu(form, u"viewMenu"_s, u"Ansicht"_s);
+    addMenuItem(form, u"fullScreenItem"_s, u"viewMenu"_s, u"Vollbild"_s).keyShown = u"F11"_s;
+    addMenuItem(form, u"clearMarksItem"_s, u"viewMenu"_s, u"Deutliche Markierungen"_s).checked =
+        true;
 
     addMenu(form, u"Bestenliste2"_s, u"Bestenliste"_s).visible = false;
     addMenuItem(form, u"anzeigen1"_s, u"Bestenliste2"_s, u"anzeigen"_s);

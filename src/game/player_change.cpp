@@ -4,6 +4,7 @@
 
 #include "game/game_start.h"
 #include "game/player_captions.h"
+#include "platform/keyboard_focus.h"
 #include "questions/question_text.h"
 
 namespace game {
@@ -22,7 +23,7 @@ void showNamePrompt(GameContext& context) {
     platform::Control& field = nameField(context);
     field.text = context.texts.namePrompt;
     field.visible = true;
-    ++field.focusRequests;
+    platform::giveFocus(field);
 }
 
 std::optional<QString> confirmedPlayerName(GameContext& context) {
@@ -30,7 +31,7 @@ std::optional<QString> confirmedPlayerName(GameContext& context) {
     field.maxLength = kNameLength;
     const QString name = trimmedText(field.text).toString();
     if (name.isEmpty() || name == context.texts.namePrompt) {
-        ++field.focusRequests;
+        platform::giveFocus(field);
         return std::nullopt;
     }
     return name;

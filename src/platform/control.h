@@ -100,6 +100,8 @@ struct Control {
     int dropDownRequests = 0;
     // Raised by one each time the program gives the control the keyboard focus.
     int focusRequests = 0;
+    // Edit fields: the whole text is selected, so the next key typed replaces it.
+    bool wholeTextSelected = false;
 
     // Pictures: a resource (":/assets/...") or a file path; empty shows nothing.
     QString picture;
@@ -127,6 +129,9 @@ struct Control {
     // Keys that trigger a menu item from anywhere in its window ("Ctrl+Z"); the first one is
     // shown beside the caption.
     QStringList shortcuts;
+    // A key of the window's own shown beside the caption ("F11"): unlike a shortcut it is no
+    // trigger of the item, it reaches the window as any key does.
+    QString keyShown;
 
     // Timers.
     int interval = 1000;

@@ -32,12 +32,14 @@ void Desktop::start() {
 void Desktop::dispatch(const std::function<void()>& handler) {
     if (ended_) return;
     runGuarded(handler);
+    settleWindows();
+    if (ended_) return;
+    // After the activations too: what a window derives from its state sees all of the event.
     for (Form* form : forms_) {
         if (form->onEventHandled) runGuarded(form->onEventHandled);
     }
-    settleWindows();
     // Pushing the new state to the widgets can fail as a handler can, and is met the same way.
-    if (afterEvent && !ended_) runGuarded(afterEvent);
+    if (afterEvent) runGuarded(afterEvent);
 }
 
 void Desktop::runGuarded(const std::function<void()>& handler) {

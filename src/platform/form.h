@@ -28,13 +28,21 @@ class Form {
     Font font;
     bool visible = false;
     bool showHint = true;
+    // Presentation: the window fills the screen without its menu bar; the screen is black
+    // until the next key.
+    bool fullScreen = false;
+    bool blanked = false;
 
     // Called when the window becomes the active one after it was hidden (or at start).
     std::function<void()> onActivate;
     // The frame's close button; without a handler the window just hides.
     std::function<void()> onCloseButton;
-    // After every event of the program, whichever window it came to: for what a window shows
-    // of its state as a whole (such as a mark of unsaved changes in its caption).
+    // A key pressed while the window has the focus and no text field has it; true when the
+    // window took the key, so that no control sees it.
+    std::function<bool(int key, bool shift)> onKeyPreview;
+    // After every event of the program, whichever window it came to, once the windows it
+    // showed are activated: for what a window shows of its state as a whole (a mark of
+    // unsaved changes in its caption, the marks over the answer fields).
     std::function<void()> onEventHandled;
 
     Control& add(Control control);

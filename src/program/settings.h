@@ -18,4 +18,7 @@ struct Settings {
     bool answersOnRequest = false;
     QString celebrationFile;  // kept across start-up sequences
     bool silentNextChange = true;
+    bool startFullScreen = false;    // the V switch
+    bool fullScreenStarted = false;  // the V switch took effect; kept across start-up sequences
+    bool clearMarks = true;          // a menu choice, kept across start-up sequences
 };

@@ -8,6 +8,7 @@
 #include "shell/best_list_drop_down.h"
 #include "shell/command_line.h"
 #include "shell/language_texts.h"
+#include "shell/view_menu.h"
 
 using platform::Control;
 
@@ -35,6 +36,7 @@ void setCommandLineDefaults(CommandLineContext& context) {
     settings.answersOnRequest = false;
     settings.languageSelected = false;
     settings.gamesPerPlayer = 0;
+    settings.startFullScreen = false;
     context.texts.assignDefaults();
 }
 
@@ -109,6 +111,9 @@ void applySwitch(CommandLineContext& context, QChar letter, const QString& value
             return;
         case u'T':
             settings.celebrationFile = value;
+            return;
+        case u'V':
+            view_menu::applyFullScreenSwitch(form1, settings);
             return;
         default:
             return;

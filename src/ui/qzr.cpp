@@ -15,6 +15,7 @@ TForm1::TForm1(Program& program, TForm2& designer) : program_(program), designer
     bindStartupHandlers();
     bindGameHandlers();
     bindShellHandlers();
+    bindPresentationHandlers();
 }
 
 void TForm1::bindStartupHandlers() {

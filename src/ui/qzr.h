@@ -10,7 +10,8 @@ class TForm2;
 
 // The game window: its controls and the handlers of their events. The handlers are spread
 // over files by subsystem: qzr.cpp (start-up and loading), qzr_game.cpp (the game),
-// qzr_shell.cpp (menus, best list, language). Each hands over to the layer that owns its rule.
+// qzr_shell.cpp (menus, best list, language), qzr_presentation.cpp (the view menu, the
+// presenter keys and the marks). Each hands over to the layer that owns its rule.
 class TForm1 : public GameWindow, private QuestionLoadView {
   public:
     TForm1(Program& program, TForm2& designer);
@@ -70,7 +71,14 @@ class TForm1 : public GameWindow, private QuestionLoadView {
     // load again.
     void enterIntoBestList(std::int32_t totalWinnings);
 
+    // --- presentation (qzr_presentation.cpp) ---
+    void toggleFullScreen();
+    void toggleClearMarks();
+    bool presenterKeyDown(int key);
+    void showAnswerMarks();
+
   private:
+    void bindPresentationHandlers();
     void bindStartupHandlers();
     void bindGameHandlers();   // qzr_game.cpp
     void bindShellHandlers();  // qzr_shell.cpp

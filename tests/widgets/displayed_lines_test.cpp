@@ -72,7 +72,7 @@ TEST_P(DisplayedLines, MatchTheLinesTheFieldShows) {
     desktop.start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.window(form.name())));
 
-    QWidget* widget = view.window(form.name())->findChild<QWidget*>(control.name);
+    QWidget* widget = view.window(form.name())->clientArea()->findChild<QWidget*>(control.name);
     const QTextDocument* document = field.kind == ControlKind::Memo
                                         ? static_cast<QPlainTextEdit*>(widget)->document()
                                         : static_cast<QTextEdit*>(widget)->document();

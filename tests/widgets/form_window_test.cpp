@@ -17,6 +17,7 @@
 #include "platform/errors.h"
 #include "qt_printers.h"
 #include "ui/qt/qt_desktop_view.h"
+#include "ui/qt/scaled_client_view.h"
 
 using platform::Control;
 using platform::ControlKind;
@@ -89,7 +90,7 @@ class FormRendering : public ::testing::Test {
 
     template <typename T>
     T* widget(const char* name) const {
-        return window->findChild<T*>(QString::fromLatin1(name));
+        return window->clientArea()->findChild<T*>(QString::fromLatin1(name));
     }
 
     FakeServices services;
@@ -150,7 +151,7 @@ TEST_F(FormRendering, DataChangeOfEditKeepsCursorWhileTextIsUnchanged) {
 }
 
 TEST_F(FormRendering, PressOnInvisibleShapeReachesMouseDownWithShiftAndPosition) {
-    auto* shape = window->findChild<QWidget*>(QStringLiteral("Feld"));
+    auto* shape = widget<QWidget>("Feld");
     QTest::mouseClick(shape, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 7));
     QTest::mouseClick(shape, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
 
@@ -162,6 +163,21 @@ TEST_F(FormRendering, PressOnInvisibleShapeReachesMouseDownWithShiftAndPosition)
     EXPECT_FALSE(presses[1].shift);
     // Only the left button clicks, and the press is not reported a second time.
     EXPECT_EQ(shapeClicks, 1);
+}
+
+TEST_F(FormRendering, EnlargedWindowScalesTheDesignAndHandsHandlersItsCoordinates) {
+    auto& view = window->scaledView();
+    window->resize(640 + 100, 400 + window->menuBar()->height());
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view.factor(), 2.0);
+    // Centred: the 100 extra pixels of width are split as margins.
+    EXPECT_EQ(view.viewRectOf(QRectF(200, 10, 40, 40)), QRectF(450, 20, 80, 80));
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(450 + 10, 20 + 14));
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_EQ(presses[0].x, 5);
+    EXPECT_EQ(presses[0].y, 7);
+    EXPECT_EQ(widget<QWidget>("Feld")->geometry(), QRect(200, 10, 40, 40));
 }
 
 TEST_F(FormRendering, ErrorOfMenuHandlerBecomesMessage) {
@@ -188,8 +204,11 @@ TEST_F(FormRendering, HiddenOrDisabledControlHidesOrDisablesItsWidget) {
 TEST_F(FormRendering, ClientAreaIsExactlyTheFormSizeBelowTheMenuBar) {
     const QWidget* client = window->clientArea();
     EXPECT_EQ(client->size(), QSize(320, 200));
-    EXPECT_EQ(client->y(), window->menuBar()->height());
+    const QWidget* shown = window->centralWidget();
+    EXPECT_EQ(shown->y(), window->menuBar()->height());
+    EXPECT_EQ(shown->size(), QSize(320, 200));
     EXPECT_EQ(window->size(), QSize(320, 200 + window->menuBar()->height()));
+    EXPECT_DOUBLE_EQ(window->scaledView().factor(), 1.0);
 }
 
 TEST_F(FormRendering, GraphicControlsLieBelowWindowedOnes) {
@@ -256,7 +275,10 @@ TEST_F(FormRendering, HiddenFieldGetsItsTextOnlyOnceShownAndAWindowItsLatestData
         other.show();
     });
     EXPECT_EQ(area->toPlainText(), QStringLiteral("eins\nzwei"));
-    EXPECT_EQ(view->window(other.name())->findChild<QLabel*>(QStringLiteral("Zeile"))->text(),
+    EXPECT_EQ(view->window(other.name())
+                  ->clientArea()
+                  ->findChild<QLabel*>(QStringLiteral("Zeile"))
+                  ->text(),
               QStringLiteral("dann"));
 }
 

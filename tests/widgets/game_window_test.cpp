@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -64,6 +65,33 @@ TEST_F(GameWindow, ClickingThroughAQuestionShowsTheRightAnswerGreen) {
         window->clientArea()->findChild<QWidget*>(QLatin1String(greens[right]))->isVisible());
     EXPECT_FALSE(richtig->isVisible());
     EXPECT_EQ(application->program.game.level, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Best-list mode: the name field comes up holding its prompt, all of it selected, so the
+// name typed replaces the prompt instead of landing behind it in the shared list.
+class NameEntry : public RealProgram {};
+
+TEST_F(NameEntry, TypingReplacesThePromptTheFieldCameWith) {
+    start(kOneQuestion, {QStringLiteral("/B01")});
+    ui::qt::FormWindow* window = view->window(QStringLiteral("Form1"));
+    const auto find = [window](const char* name) {
+        return window->clientArea()->findChild<QWidget*>(QLatin1String(name));
+    };
+    QTest::mouseClick(find("Button_aufhoeren"), Qt::LeftButton);
+    QTest::mouseClick(find("Button_nochmal"), Qt::LeftButton);
+    auto* name = qobject_cast<QLineEdit*>(find("NamenEingabe"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(name->isVisible());
+    QCoreApplication::processEvents();  // the focus arrives after the event
+    EXPECT_EQ(name->selectedText(), QStringLiteral("Gib hier deinen Namen ein!"));
+
+    QTest::keyClicks(name, QStringLiteral("Lena"));
+    EXPECT_EQ(name->text(), QStringLiteral("Lena"));
+    EXPECT_EQ(application->form1.form[QStringLiteral("NamenEingabe")].text, QStringLiteral("Lena"));
 }
 
 }  // namespace

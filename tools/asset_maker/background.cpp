@@ -61,8 +61,8 @@ void paintLadderColumn(QPainter& painter) {
 
 }  // namespace
 
-QImage background() {
-    QImage image = look::newCanvas(800, 480, look::kDeepBlue);
+QImage background(qreal scale) {
+    QImage image = look::newCanvas(800, 480, look::kDeepBlue, scale);
     QPainter painter(&image);
     look::prepare(painter);
     paintBackdrop(painter);
@@ -78,17 +78,18 @@ QImage background() {
     return image;
 }
 
-QImage answerBox(QChar letter, boxes::Fill fill) {
-    QImage image = look::newCanvas(boxes::kAnswerWidth, boxes::kAnswerHeight);
+QImage answerBox(QChar letter, boxes::Fill fill, qreal scale) {
+    QImage image =
+        look::newCanvas(boxes::kAnswerWidth, boxes::kAnswerHeight, Qt::transparent, scale);
     QPainter painter(&image);
     look::prepare(painter);
     boxes::paintAnswerBox(painter, QPointF(0, 0), letter, fill);
     return image;
 }
 
-QImage audience() {
+QImage audience(qreal scale) {
     const QRectF place = jokers::kAudiencePlace;
-    QImage image = look::newCanvas(place.width(), place.height());
+    QImage image = look::newCanvas(place.width(), place.height(), Qt::transparent, scale);
     QPainter painter(&image);
     look::prepare(painter);
     // Drawn in window coordinates so the ground matches the background beneath.

@@ -1,7 +1,5 @@
 #include "boxes.h"
 
-#include <QPainterPath>
-
 #include "look.h"
 
 namespace boxes {
@@ -90,11 +88,15 @@ void paintFramed(QPainter& painter, const QPainterPath& shape, const Tones& tone
 
 }  // namespace
 
+QPainterPath answerOutline() {
+    return hexagon(QRectF(1.5, 2.0, kAnswerWidth - 3.0, 61.0), kAnswerTip);
+}
+
 void paintAnswerBox(QPainter& painter, QPointF origin, QChar letter, Fill fill) {
     painter.save();
     painter.translate(origin);
     const Tones tones = tonesOf(fill);
-    const QPainterPath shape = hexagon(QRectF(1.5, 2.0, kAnswerWidth - 3.0, 61.0), kAnswerTip);
+    const QPainterPath shape = answerOutline();
     paintFramed(painter, shape, tones, kTabEnd);
 
     painter.setFont(look::boldFont(21));

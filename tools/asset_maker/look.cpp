@@ -19,8 +19,10 @@ QLinearGradient goldGradient(qreal y0, qreal y1) {
     return gold;
 }
 
-QImage newCanvas(int width, int height, const QColor& fill) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage newCanvas(int width, int height, const QColor& fill, qreal scale) {
+    QImage image(qRound(width * scale), qRound(height * scale),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }

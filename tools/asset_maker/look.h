@@ -30,7 +30,9 @@ QFont boldFont(qreal pixelSize);
 // A metallic gold running from light at y0 to dark at y1.
 QLinearGradient goldGradient(qreal y0, qreal y1);
 
-QImage newCanvas(int width, int height, const QColor& fill = Qt::transparent);
+// A canvas of width x height logical pixels, scale times as many real ones: every picture is
+// drawn once per scale, so the window has a sharp one for every size it is shown at.
+QImage newCanvas(int width, int height, const QColor& fill = Qt::transparent, qreal scale = 1);
 
 // Antialiased painting with smooth text; every picture is drawn this way.
 void prepare(QPainter& painter);

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <utility>
 
 #include "icons.h"
 #include "pictures.h"
@@ -31,15 +32,32 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    bool ok = write(folder, QStringLiteral("background.png"), pictures::background());
-    for (QChar letter : {u'A', u'B', u'C', u'D'}) {
-        ok &= write(folder, QStringLiteral("answer_yellow_%1.png").arg(letter),
-                    pictures::answerBox(letter, boxes::Fill::Yellow));
-        ok &= write(folder, QStringLiteral("answer_green_%1.png").arg(letter),
-                    pictures::answerBox(letter, boxes::Fill::Green));
+    bool ok = true;
+    // The window scales its design up to 2560 x 1440, 2.4 times: the 3x pictures cover that.
+    for (const int scale : {1, 2, 3}) {
+        const auto name = [scale](const QString& base) {
+            return scale == 1 ? base + QStringLiteral(".png")
+                              : base + QStringLiteral("@%1x.png").arg(scale);
+        };
+        ok &= write(folder, name(QStringLiteral("background")), pictures::background(scale));
+        for (QChar letter : {u'A', u'B', u'C', u'D'}) {
+            ok &= write(folder, name(QStringLiteral("answer_yellow_%1").arg(letter)),
+                        pictures::answerBox(letter, boxes::Fill::Yellow, scale));
+            ok &= write(folder, name(QStringLiteral("answer_green_%1").arg(letter)),
+                        pictures::answerBox(letter, boxes::Fill::Green, scale));
+        }
+        ok &= write(folder, name(QStringLiteral("audience")), pictures::audience(scale));
+        ok &= write(folder, name(QStringLiteral("language_logo")), pictures::languageLogo(scale));
+        ok &= write(folder, name(QStringLiteral("mark_frame")), pictures::markFrame(scale));
+        const std::pair<const char*, pictures::MarkSymbol> symbols[] = {
+            {"mark_chosen", pictures::MarkSymbol::Chosen},
+            {"mark_right", pictures::MarkSymbol::Right},
+            {"mark_wrong", pictures::MarkSymbol::Wrong}};
+        for (const auto& [base, symbol] : symbols) {
+            ok &=
+                write(folder, name(QString::fromLatin1(base)), pictures::markSymbol(symbol, scale));
+        }
     }
-    ok &= write(folder, QStringLiteral("audience.png"), pictures::audience());
-    ok &= write(folder, QStringLiteral("language_logo.png"), pictures::languageLogo());
     ok &= write(folder, QStringLiteral("icon.png"), pictures::icon());
     ok &= icons::writeAppIcons(folder);
     if (args.size() == 3) {

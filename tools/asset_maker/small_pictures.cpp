@@ -53,8 +53,8 @@ void paintBubbleGlobe(QPainter& painter) {
 
 }  // namespace
 
-QImage languageLogo() {
-    QImage image = look::newCanvas(57, 65);
+QImage languageLogo(qreal scale) {
+    QImage image = look::newCanvas(57, 65, Qt::transparent, scale);
     QPainter painter(&image);
     look::prepare(painter);
     paintBubbleGlobe(painter);

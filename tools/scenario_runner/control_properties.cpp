@@ -80,5 +80,7 @@ std::optional<QString> formProperty(const platform::Form& form, const QString& p
     if (property == u"width") return QString::number(form.clientWidth);
     if (property == u"height") return QString::number(form.clientHeight);
     if (property == u"color") return colorText(form.color);
+    if (property == u"fullscreen") return boolText(form.fullScreen);
+    if (property == u"blanked") return boolText(form.blanked);
     return std::nullopt;
 }

@@ -18,6 +18,7 @@ void ScenarioRun::act(const QString& command, const std::vector<Token>& words) {
         {u"type", &ScenarioRun::actType},     {u"select", &ScenarioRun::actSelect},
         {u"spin", &ScenarioRun::actSpin},     {u"wait", &ScenarioRun::actWait},
         {u"tick", &ScenarioRun::actTick},     {u"close", &ScenarioRun::actClose},
+        {u"keys", &ScenarioRun::actKeys},     {u"windowkey", &ScenarioRun::actWindowKey},
     };
     if (command == u"start") return actStart();
     requireStarted();
@@ -93,6 +94,40 @@ void ScenarioRun::actType(const std::vector<Token>& words) {
     Control& control = actionTarget(words[1].text);
     const QString text = words[2].text;
     dispatch([&control, text] { platform::typeIntoControl(control, text); });
+}
+
+void ScenarioRun::actKeys(const std::vector<Token>& words) {
+    needWords(words, 3);
+    Control& control = actionTarget(words[1].text);
+    const QString keys = words[2].text;
+    dispatch([&control, keys] { platform::typeKeys(control, keys); });
+}
+
+namespace {
+
+// A key by its name: a letter or digit, one of a few named keys, or a virtual key code.
+int windowKeyCode(const QString& name) {
+    static const std::pair<const char16_t*, int> named[] = {
+        {u"Return", 13}, {u"Escape", 27}, {u"PageDown", 34}, {u"F11", 122}, {u"Period", 190}};
+    for (const auto& [keyName, code] : named) {
+        if (name == keyName) return code;
+    }
+    if (name.size() == 1 && name.at(0).isLetterOrNumber()) return name.at(0).toUpper().unicode();
+    bool ok = false;
+    const int code = name.toInt(&ok);
+    return ok ? code : -1;
+}
+
+}  // namespace
+
+void ScenarioRun::actWindowKey(const std::vector<Token>& words) {
+    needWords(words, 3);
+    Form* form = findForm(words[1].text);
+    if (!form) fail(QStringLiteral("no such window ") + words[1].text);
+    if (!form->visible) fail(words[1].text + QStringLiteral(" is not visible"));
+    const int code = windowKeyCode(words[2].text);
+    if (code < 0) fail(QStringLiteral("unknown key ") + words[2].text);
+    dispatch([form, code] { platform::keyDownOnWindow(*form, code, false); });
 }
 
 void ScenarioRun::actSelect(const std::vector<Token>& words) {

@@ -50,6 +50,8 @@ class ScenarioRun {
     void actChoose(const std::vector<Token>& words);
     void actKey(const std::vector<Token>& words);
     void actType(const std::vector<Token>& words);
+    void actKeys(const std::vector<Token>& words);
+    void actWindowKey(const std::vector<Token>& words);
     void actSelect(const std::vector<Token>& words);
     void actSpin(const std::vector<Token>& words);
     void actWait(const std::vector<Token>& words);

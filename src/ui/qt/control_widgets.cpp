@@ -1,6 +1,5 @@
 #include "ui/qt/control_widgets.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QToolButton>
 #include <algorithm>
@@ -8,20 +7,6 @@
 #include "ui/qt/qt_conversions.h"
 
 namespace ui::qt {
-
-namespace {
-
-// Pictures are loaded once per path: the same few files are shown and hidden all game long.
-QPixmap cachedPixmap(const QString& path) {
-    static QHash<QString, QPixmap> cache;
-    auto found = cache.constFind(path);
-    if (found != cache.constEnd()) return *found;
-    QPixmap pixmap(path);
-    cache.insert(path, pixmap);
-    return pixmap;
-}
-
-}  // namespace
 
 ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {}
 
@@ -73,29 +58,16 @@ PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
 
 void PictureWidget::setPicture(const QString& path, bool stretch) {
     if (path == path_ && stretch == stretch_) return;
-    if (path != path_) {
-        pixmap_ = QPixmap();
-        decoded_ = path.isEmpty();
-    }
+    picture_.setSource(path);
     path_ = path;
     stretch_ = stretch;
     update();
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
-    // Decoded when first painted: a picture that never shows costs nothing.
-    if (!decoded_) {
-        pixmap_ = cachedPixmap(path_);
-        decoded_ = true;
-    }
-    if (pixmap_.isNull()) return;
+    if (picture_.isNull()) return;
     QPainter painter(this);
-    if (stretch_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), pixmap_);
-    } else {
-        painter.drawPixmap(0, 0, pixmap_);
-    }
+    picture_.paint(painter, rect(), stretch_);
 }
 
 SpinWidget::SpinWidget(QWidget* parent)

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/control.h"
+#include "ui/qt/scaled_picture.h"
 
 class QToolButton;
 
@@ -35,7 +36,8 @@ class ShapeWidget : public QWidget {
     Figure figure_;
 };
 
-// Draws a picture control: stretched to the control's size or unscaled at its top left.
+// Draws a picture control: stretched to the control's size or at its own size at its top
+// left, sharp at every scale of the window.
 class PictureWidget : public QWidget {
   public:
     explicit PictureWidget(QWidget* parent);
@@ -47,8 +49,7 @@ class PictureWidget : public QWidget {
   private:
     QString path_;
     bool stretch_ = false;
-    bool decoded_ = true;  // pixmap_ holds path_'s picture
-    QPixmap pixmap_;
+    ScaledPicture picture_;
 };
 
 // Two stacked arrow buttons, up on top; each press (and each auto-repeat) reports its arrow.

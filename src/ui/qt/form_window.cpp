@@ -1,26 +1,41 @@
 #include "ui/qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 
+#include "platform/user_actions.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/qt/scaled_client_view.h"
+#include "ui/qt/virtual_keys.h"
 
 namespace ui::qt {
 
 using platform::ControlKind;
 
 FormWindow::FormWindow(platform::Desktop& desktop, platform::Form& form)
-    : desktop_(desktop), form_(form) {
+    : desktop_(desktop), form_(form), client_(new QWidget) {
     setObjectName(form.name());
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("clientArea"));
-    client->setAutoFillBackground(true);
-    setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    client_->setAutoFillBackground(true);
+    client_->setFixedSize(form.clientWidth, form.clientHeight);
+    view_ = new ScaledClientView(client_, this);
+    view_->onWindowKey = [this](const QKeyEvent& event) { return offerKey(event); };
+    view_->takesEveryKey = [this] { return form_.blanked; };
+    setCentralWidget(view_);
+
+    curtain_ = new QWidget(view_);
+    curtain_->setObjectName(QStringLiteral("curtain"));
+    curtain_->setAutoFillBackground(true);
+    QPalette black = curtain_->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    curtain_->setPalette(black);
+    curtain_->hide();
+    curtain_->installEventFilter(this);
+    view_->installEventFilter(this);
 
     bool hasMenu = false;
     for (const platform::Control& control : form.controls()) {
@@ -35,7 +50,7 @@ FormWindow::FormWindow(platform::Desktop& desktop, platform::Form& form)
                 ControlView::isGraphic(control.kind) != graphic) {
                 continue;
             }
-            views_.push_back(std::make_unique<ControlView>(desktop, form, control, client));
+            views_.push_back(std::make_unique<ControlView>(desktop, form, control, client_));
             if (!graphic && !firstWindowed_) firstWindowed_ = views_.back()->widget();
             letMenuKeysPass(views_.back()->widget());
         }
@@ -67,7 +82,7 @@ void FormWindow::addMissingViews() {
             continue;
         }
         if (!ControlView::isDrawn(control.kind)) continue;
-        views_.push_back(std::make_unique<ControlView>(desktop_, form_, control, centralWidget()));
+        views_.push_back(std::make_unique<ControlView>(desktop_, form_, control, client_));
         QWidget* widget = views_.back()->widget();
         letMenuKeysPass(widget);
         if (!ControlView::isGraphic(control.kind)) {
@@ -82,36 +97,25 @@ void FormWindow::letMenuKeysPass(QWidget* widget) {
     if (menu_) widget->installEventFilter(this);
 }
 
-bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    // A text field claims keys such as Ctrl+Z for itself; where the window's menu has an
-    // item on the key, the item acts.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (menu_->isShortcut(QKeySequence(key->keyCombination()))) {
-            event->ignore();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void FormWindow::syncContents() {
     addMissingViews();
     if (windowTitle() != form_.caption) setWindowTitle(form_.caption);
-    QWidget* client = centralWidget();
     const QSize clientSize(form_.clientWidth, form_.clientHeight);
-    if (client->size() != clientSize || client->minimumSize() != clientSize) {
-        client->setFixedSize(clientSize);
+    if (client_->size() != clientSize || client_->minimumSize() != clientSize) {
+        client_->setFixedSize(clientSize);
     }
     if (color_ != form_.color) {
         color_ = form_.color;
-        QPalette palette = client->palette();
+        QPalette palette = client_->palette();
         palette.setColor(QPalette::Window, toQColor(form_.color));
-        client->setPalette(palette);
+        client_->setPalette(palette);
+        // The margins beside the scaled design are the window's own colour.
+        view_->setBackgroundColor(toQColor(form_.color));
     }
     if (menu_) menu_->sync();
     for (const auto& view : views_) view->sync();
     for (const auto& timer : timers_) timer->sync();
+    syncScreenState();
 }
 
 void FormWindow::syncWhileHidden() {
@@ -123,6 +127,7 @@ void FormWindow::syncShown() {
     if (form_.visible && isHidden()) {
         showCentredFirstTime();
         activateWindow();
+        view_->setFocus(Qt::ActiveWindowFocusReason);
     } else if (!form_.visible && !isHidden()) {
         hide();
     }
@@ -135,14 +140,105 @@ void FormWindow::stopTimers() {
 void FormWindow::showCentredFirstTime() {
     if (!shownBefore_) {
         shownBefore_ = true;
-        adjustSize();
+        resize(sizeHint());
         if (const QScreen* screen = this->screen()) {
             QRect frame = frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
             move(frame.topLeft());
         }
     }
-    show();
+    if (form_.fullScreen) {
+        enterFullScreen();
+    } else if (isFullScreen()) {
+        leaveFullScreen();
+    } else {
+        show();
+    }
+}
+
+void FormWindow::syncScreenState() {
+    if (curtain_->isVisible() != form_.blanked) {
+        curtain_->setGeometry(view_->rect());
+        curtain_->setVisible(form_.blanked);
+        if (form_.blanked) curtain_->raise();
+    }
+    // A window still to be shown takes its state as syncShown brings it up.
+    if (!form_.visible || isHidden()) return;
+    if (form_.fullScreen && !isFullScreen()) {
+        enterFullScreen();
+    } else if (!form_.fullScreen && isFullScreen()) {
+        leaveFullScreen();
+    }
+}
+
+void FormWindow::enterFullScreen() {
+    if (!isFullScreen()) {
+        maximizedBeforeFullScreen_ = isMaximized();
+        geometryBeforeFullScreen_ = geometry();
+        // The screen's size first: without a window manager that knows full screen, nobody
+        // else gives it to the window, and setting it later would end the full screen.
+        if (const QScreen* screen = this->screen()) setGeometry(screen->geometry());
+    }
+    if (menu_) menuBar()->hide();
+    showFullScreen();
+}
+
+void FormWindow::leaveFullScreen() {
+    if (menu_) menuBar()->show();
+    if (maximizedBeforeFullScreen_) {
+        showMaximized();
+    } else {
+        showNormal();
+        // Without a window manager nobody gives the window its old place back.
+        if (geometryBeforeFullScreen_.isValid() && geometry() != geometryBeforeFullScreen_) {
+            setGeometry(geometryBeforeFullScreen_);
+        }
+    }
+}
+
+bool FormWindow::offerKey(const QKeyEvent& event) {
+    if (!form_.onKeyPreview && !form_.blanked) return false;
+    const int key = virtualKeyFromQtKey(event.key());
+    if (key == 0 && !form_.blanked) return false;
+    const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
+    bool taken = false;
+    platform::Form& form = form_;
+    desktop_.dispatch(
+        [&form, &taken, key, shift] { taken = platform::keyDownOnWindow(form, key, shift); });
+    return taken;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    // The view offers its keys itself; what comes from elsewhere (the menu bar, left in its
+    // keyboard mode after a menu was closed with Esc) is offered here.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool fromView = focus && (focus == view_ || view_->isAncestorOf(focus));
+    if (!fromView && offerKey(*event)) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A text field claims keys such as Ctrl+Z for itself; where the window's menu has an
+    // item on the key, the item acts.
+    if (event->type() == QEvent::ShortcutOverride && menu_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (menu_->isShortcut(QKeySequence(key->keyCombination()))) {
+            event->ignore();
+            return true;
+        }
+    }
+    if (watched == view_ && event->type() == QEvent::Resize) {
+        curtain_->setGeometry(view_->rect());
+    } else if (watched == curtain_ && event->type() == QEvent::MouseButtonPress) {
+        // A click brings a blanked window back, as a key does.
+        platform::Form& form = form_;
+        desktop_.dispatch([&form] { form.blanked = false; });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

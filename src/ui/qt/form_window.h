@@ -12,16 +12,21 @@
 
 namespace ui::qt {
 
-// The top-level window of one form: its menu bar, a client area of exactly the form's size
-// with one widget per drawn control, and the form's timers. The data decides whether the
-// window shows; the frame's close button only asks.
+class ScaledClientView;
+
+// The top-level window of one form: its menu bar, a client area built at exactly the form's
+// size with one widget per drawn control, shown scaled to whatever size the window has, and
+// the form's timers. The data decides whether the window shows, fills the screen or is
+// blanked; the frame's close button only asks.
 class FormWindow : public QMainWindow {
   public:
     FormWindow(platform::Desktop& desktop, platform::Form& form);
     ~FormWindow() override;
 
     platform::Form& form() const { return form_; }
-    QWidget* clientArea() const { return centralWidget(); }
+    // The widgets at their design places; the window shows this area scaled.
+    QWidget* clientArea() const { return client_; }
+    ScaledClientView& scaledView() const { return *view_; }
     const TimerView* timerView(const QString& controlName) const;
 
     // Pushes the form's and its controls' properties; showing or hiding is left to syncShown.
@@ -33,15 +38,23 @@ class FormWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void addMissingViews();
     void letMenuKeysPass(QWidget* widget);
     void showCentredFirstTime();
+    void syncScreenState();
+    void enterFullScreen();
+    void leaveFullScreen();
+    bool offerKey(const QKeyEvent& event);
 
     platform::Desktop& desktop_;
     platform::Form& form_;
+    QWidget* client_;
+    ScaledClientView* view_;
+    QWidget* curtain_;  // the black of a blanked window
     std::unique_ptr<MenuView> menu_;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::vector<std::unique_ptr<TimerView>> timers_;
@@ -49,6 +62,8 @@ class FormWindow : public QMainWindow {
     QWidget* firstWindowed_ = nullptr;
     std::optional<platform::Rgb> color_;
     bool shownBefore_ = false;
+    bool maximizedBeforeFullScreen_ = false;
+    QRect geometryBeforeFullScreen_;
 };
 
 }  // namespace ui::qt

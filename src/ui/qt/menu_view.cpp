@@ -17,6 +17,13 @@ bool isSeparator(const platform::Control& control) {
     return control.caption == QLatin1String("-");
 }
 
+// The caption, and the key that chooses the item in the menu's shortcut column. The key
+// itself reaches the window as any key does, so it works with the menu bar hidden as well.
+QString shownText(const platform::Control& control) {
+    if (control.keyShown.isEmpty()) return control.caption;
+    return control.caption + QLatin1Char('\t') + control.keyShown;
+}
+
 }  // namespace
 
 MenuView::MenuView(platform::Desktop& desktop, platform::Form& form, QMenuBar& menuBar)
@@ -50,7 +57,7 @@ void MenuView::addItems(QMenu& menu, const QString& parentName) {
             connectEntry(control, subMenu->menuAction(), subMenu);
             addItems(*subMenu, control.name);
         } else {
-            connectEntry(control, menu.addAction(control.caption), nullptr);
+            connectEntry(control, menu.addAction(shownText(control)), nullptr);
         }
     }
 }
@@ -88,8 +95,8 @@ void MenuView::sync() {
     for (const Entry& entry : entries_) {
         const platform::Control& control = *entry.control;
         QAction& action = *entry.action;
-        if (!action.isSeparator() && action.text() != control.caption) {
-            action.setText(control.caption);
+        if (!action.isSeparator() && action.text() != shownText(control)) {
+            action.setText(shownText(control));
         }
         if (action.isVisible() != control.visible) action.setVisible(control.visible);
         if (action.isEnabled() != control.enabled) action.setEnabled(control.enabled);

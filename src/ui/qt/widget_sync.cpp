@@ -241,7 +241,11 @@ void pushProperties(QWidget& widget, const Control& control, bool showHints,
     if (changed(pushed.visible, control.visible)) widget.setVisible(control.visible);
     // Focus goes to the widget once it is shown.
     if (changed(pushed.focusRequests, control.focusRequests) && control.focusRequests > 0) {
-        QTimer::singleShot(0, &widget, [&widget] { widget.setFocus(Qt::OtherFocusReason); });
+        QTimer::singleShot(0, &widget, [&widget, &control] {
+            widget.setFocus(Qt::OtherFocusReason);
+            auto* edit = qobject_cast<QLineEdit*>(&widget);
+            if (edit && control.wholeTextSelected) edit->selectAll();
+        });
     }
 }
 

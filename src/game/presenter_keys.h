@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "game/game_state.h"
+#include "platform/form.h"
+
+namespace game {
+
+// What a key of the presenter does in the game window.
+enum class PresenterEffect {
+    Click,             // the same click as with the mouse, on the first control it would reach
+    NextStep,          // [Frage] with no question open, otherwise as Return
+    BlankScreen,       // black until the next key
+    ToggleFullScreen,  // F11
+    LeaveFullScreen,   // Esc
+};
+
+struct PresenterKey {
+    int virtualKey;
+    PresenterEffect effect;
+    QStringList controls;  // for Click: the candidates, front one first
+};
+
+// Every presenter key: A to D (as the player reads the fields), Return, F, G, 1 to 3, N,
+// Page Down, full stop, F11 and Esc.
+const std::vector<PresenterKey>& presenterKeys();
+
+// A key pressed in the game window while no text field has the focus. A click key acts
+// only where a click could (a hidden button or a covered field does nothing), through the
+// control's own handlers. True for every presenter key, whether or not it acted.
+bool presenterKeyDown(platform::Form& window, const GameState& game, int virtualKey);
+
+}  // namespace game

@@ -1,0 +1,130 @@
+// Photographs the game window full screen on a screen of the given size, in four states of a
+// game played by its presenter keys: question open, answer marked, right answer shown, and a
+// wrong answer with the winnings board. Runs offscreen; the pictures go to OUTPUT_FOLDER.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTextStream>
+#include <QTimer>
+#include <memory>
+
+#include "platform/scripted/scripted_services.h"
+#include "ui/application.h"
+#include "ui/qt/form_window.h"
+#include "ui/qt/look.h"
+#include "ui/qt/qt_desktop_view.h"
+#include "ui/qt/scaled_client_view.h"
+
+namespace {
+
+// Windows-1252, as question files are.
+const char kQuestions[] =
+    "[Thema]\r\nThema=Erdkunde\r\nFragen=2\r\nAutor=Frau Meier\r\n\r\n"
+    "[1]\r\nFZ1=Welcher See grenzt an Deutschland, \xD6sterreich und die Schweiz?\r\nFZ2=\r\n"
+    "FZ3=\r\nMin=0\r\nMax=0\r\nAntwort_1=1Bodensee\r\nAntwort_2=0Chiemsee\r\n"
+    "Antwort_3=0Gardasee\r\nAntwort_4=0M\xFCritz\r\n"
+    "[2]\r\nFZ1=Wie hei\xDFt der l\xE4ngste Fluss, der nur durch Deutschland flie\xDFt?\r\nFZ2=\r\n"
+    "FZ3=\r\nMin=100\r\nMax=100\r\nAntwort_1=1Weser\r\nAntwort_2=0Rhein\r\n"
+    "Antwort_3=0Donau\r\nAntwort_4=0Elbe\r\n";
+
+void useScreen(int width, int height) {
+    const QString config = QDir::temp().filePath(QStringLiteral("kwislaro-shot-screen.json"));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QStringLiteral(R"({"screens": [{"name": "projector", "x": 0, "y": 0,
+            "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                       .arg(width)
+                       .arg(height)
+                       .toUtf8());
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+}
+
+class Photographer {
+  public:
+    Photographer(const QString& quizPath, QString output, QString prefix)
+        : output_(std::move(output)), prefix_(std::move(prefix)) {
+        services_.arguments = {QStringLiteral("/D") + quizPath, QStringLiteral("/V")};
+        application_ = std::make_unique<Application>(services_);
+        view_ = std::make_unique<ui::qt::QtDesktopView>(application_->desktop);
+        application_->start();
+        window_ = view_->window(QStringLiteral("Form1"));
+    }
+
+    bool play() {
+        key(Qt::Key_F);
+        bool ok = shoot(QStringLiteral("1-question"));
+        key(answerKey(true));
+        ok &= shoot(QStringLiteral("2-marked"));
+        key(Qt::Key_Return);
+        runTimer("Timer1");
+        ok &= shoot(QStringLiteral("3-right"));
+        key(Qt::Key_F);
+        key(answerKey(false));
+        key(Qt::Key_Return);
+        runTimer("Timer2");
+        ok &= shoot(QStringLiteral("4-wrong"));
+        return ok;
+    }
+
+  private:
+    void key(Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window_->scaledView(), &press);
+        settle();
+    }
+    // The key the player reads on the right field, or on the one after it.
+    Qt::Key answerKey(bool right) const {
+        const int position = application_->program.game.rightPosition;
+        const int chosen = right ? position : position % 4 + 1;
+        static const Qt::Key keys[] = {Qt::Key_A, Qt::Key_C, Qt::Key_B, Qt::Key_D};
+        return keys[chosen - 1];
+    }
+    void runTimer(const char* name) {
+        platform::Control& timer = application_->form1.form[QLatin1String(name)];
+        for (int i = 0; i < 400 && timer.enabled; ++i)
+            application_->desktop.dispatch(timer.onTimer);
+        settle();
+    }
+    static void settle() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    bool shoot(const QString& state) const {
+        const QString path =
+            QDir(output_).filePath(QStringLiteral("%1-%2.png").arg(prefix_, state));
+        if (window_->grab().save(path)) return true;
+        QTextStream(stderr) << "cannot write " << path << '\n';
+        return false;
+    }
+
+    QString output_;
+    QString prefix_;
+    platform::scripted::ScriptedServices services_;
+    std::unique_ptr<Application> application_;
+    std::unique_ptr<ui::qt::QtDesktopView> view_;
+    ui::qt::FormWindow* window_ = nullptr;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        QTextStream(stderr) << "usage: kwislaro-screenshots WIDTH HEIGHT OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const int width = QString::fromLocal8Bit(argv[1]).toInt();
+    const int height = QString::fromLocal8Bit(argv[2]).toInt();
+    useScreen(width, height);
+    QApplication application(argc, argv);
+    ui::qt::applyLook(application);
+    const QString output = QString::fromLocal8Bit(argv[3]);
+    QDir().mkpath(output);
+    const QString quizPath = QDir::temp().filePath(QStringLiteral("kwislaro-shot-quiz.txt"));
+    QFile quiz(quizPath);
+    if (!quiz.open(QIODevice::WriteOnly) || quiz.write(kQuestions) < 0) return 1;
+    quiz.close();
+    Photographer photographer(quizPath, output,
+                              QStringLiteral("presentation-%1x%2").arg(width).arg(height));
+    return photographer.play() ? 0 : 1;
+}
