@@ -15,8 +15,9 @@ namespace platform {
 
 namespace {
 
-// A share may refuse the removal for a moment after the last use of the directory.
-constexpr int kRemoveAttempts = 20;
+// A share may refuse the removal for a while after the last use of the directory, longer
+// when the server is busy: the removal is tried again, after pauses, for this long.
+constexpr std::chrono::seconds kRemovePatience{5};
 
 bool exists(const QByteArray& path) {
     struct stat status {};
@@ -24,10 +25,12 @@ bool exists(const QByteArray& path) {
 }
 
 void removeWithRetries(const QByteArray& path) {
-    for (int attempt = 0; attempt < kRemoveAttempts; ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + kRemovePatience;
+    for (;;) {
         if (::rmdir(path.constData()) == 0 || errno == ENOENT) return;
         // A plain file of that name, left by an older copy, goes too.
         if (errno == ENOTDIR && ::unlink(path.constData()) == 0) return;
+        if (std::chrono::steady_clock::now() >= deadline) return;
         pauseBeforeRetry();
     }
 }

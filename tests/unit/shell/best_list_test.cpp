@@ -352,6 +352,26 @@ TEST_F(BestListLocking, LockThatCannotBeHadInTimeSavesWhatIsUnchanged) {
     EXPECT_TRUE(QFileInfo(BestListLock::lockFolderFor(listFile())).isDir());
 }
 
+// A busy server may refuse to remove the lock for longer than a moment (here a file in it
+// stands in for the refusal until it goes): the lock is still given back.
+TEST_F(BestListLocking, LockIsGivenBackWhenTheShareRefusesItsRemovalForAWhile) {
+    const QString lockFolder = BestListLock::lockFolderFor(listFile());
+    std::optional<std::thread> share;
+    {
+        const platform::DirectoryLock lock(lockFolder, std::chrono::milliseconds(0),
+                                           std::chrono::minutes(1));
+        ASSERT_TRUE(lock.held());
+        const QString blocker = lockFolder + u"/belegt"_s;
+        ASSERT_TRUE(QFile(blocker).open(QIODevice::WriteOnly));
+        share.emplace([blocker] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            QFile::remove(blocker);
+        });
+    }
+    share->join();
+    EXPECT_FALSE(QFileInfo::exists(lockFolder));
+}
+
 TEST_F(BestListLocking, LockIsGivenBackAfterEveryNameEntry) {
     bestList.PrepareBestListFile(dir.path(), settings, form1);
     for (int i = 1; i <= 3; ++i) enterName(100 * i, u"Ana"_s);
