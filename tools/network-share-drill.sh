@@ -25,7 +25,11 @@ clients="${1:-5}"
 rounds="${2:-17}"
 entries_per_client=3 # at most 16 entries a round: the name entry reads 16 places back
 stale_round=2
-stale_after_ms=2000
+# Only the lock breaker's round takes a lock for a crashed computer's this early, and waits
+# long enough for it to get old; every other round keeps the program's own times, since a
+# busy server may well let a living computer hold the lock for seconds.
+stale_after_ms=3000
+stale_lock_wait_ms=10000
 if ((clients * entries_per_client > 16)); then
     echo "at most $((16 / entries_per_client)) clients" >&2
     exit 64
@@ -137,7 +141,8 @@ write_client_script() {
     cat >"$run/client.sh" <<'EOF'
 #!/usr/bin/env bash
 set -u
-run="$1" number="$2" rounds="$3" drill="$4" per_client="$5" stale_after="$6" mode="$7"
+run="$1" number="$2" rounds="$3" drill="$4" per_client="$5" stale_times="$6" mode="$7"
+stale_round="${stale_times%%:*}" stale_times="${stale_times#*:}"
 home="$run/c$number"
 mkdir -p "$home/mnt" "$home/.smb"
 if [ "$mode" = share ]; then
@@ -178,8 +183,12 @@ for round in $(seq "$rounds"); do
             sleep 0.01
         done
     fi
+    times=()
+    if [ "$round" = "$stale_round" ]; then
+        times=(--stale-after "${stale_times%%:*}" --lock-wait "${stale_times#*:}")
+    fi
     "$drill" "$folder" "c$number-$round" $((round * 1000 + number * 100)) "$per_client" \
-        --stale-after "$stale_after" >"$home/out.$round" 2>&1
+        "${times[@]}" >"$home/out.$round" 2>&1
     echo $? >"$run/done.$round.c$number"
 done
 EOF
@@ -192,10 +201,10 @@ start_clients() {
         if [ "$mode" = share ]; then
             ip netns exec "$prefix-c$c" unshare -m -u --propagation private \
                 "$run/client.sh" "$run" "$c" "$rounds" "$drill" "$entries_per_client" \
-                "$stale_after_ms" share &
+                "$stale_round:$stale_after_ms:$stale_lock_wait_ms" share &
         else
             "$run/client.sh" "$run" "$c" "$rounds" "$drill" "$entries_per_client" \
-                "$stale_after_ms" local &
+                "$stale_round:$stale_after_ms:$stale_lock_wait_ms" local &
         fi
         pids+=($!)
     done

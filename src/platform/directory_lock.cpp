@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include "platform/retry_pause.h"
 
@@ -35,6 +36,23 @@ void removeWithRetries(const QByteArray& path) {
     }
 }
 
+// The age of a lock from its modification time; nothing when it cannot be looked up.
+std::optional<qint64> ageInMilliseconds(const QByteArray& path) {
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0) return std::nullopt;
+    return QDateTime::currentMSecsSinceEpoch() - qint64(status.st_mtime) * 1000;
+}
+
+bool isOlderThan(const QByteArray& path, std::chrono::milliseconds age) {
+    const auto actual = ageInMilliseconds(path);
+    return actual && *actual > age.count();
+}
+
+bool isYoungerThan(const QByteArray& path, std::chrono::milliseconds age) {
+    const auto actual = ageInMilliseconds(path);
+    return actual && *actual <= age.count();
+}
+
 }  // namespace
 
 DirectoryLock::DirectoryLock(const QString& path, std::chrono::milliseconds wait,
@@ -57,14 +75,15 @@ DirectoryLock::~DirectoryLock() {
 }
 
 void DirectoryLock::takeOverIfStale(std::chrono::milliseconds staleAfter) const {
-    struct stat status {};
-    if (::stat(path_.constData(), &status) != 0) return;
-    const qint64 ageInMilliseconds =
-        QDateTime::currentMSecsSinceEpoch() - qint64(status.st_mtime) * 1000;
-    if (ageInMilliseconds <= staleAfter.count()) return;
+    if (!isOlderThan(path_, staleAfter)) return;
     const QByteArray aside =
         path_ + ".stale-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-    if (std::rename(path_.constData(), aside.constData()) == 0) removeWithRetries(aside);
+    if (std::rename(path_.constData(), aside.constData()) != 0) return;
+    // Between the look at the age and the rename another computer may have taken the old
+    // lock over and made its own: a lock that turns out young is a living one, put back.
+    if (isYoungerThan(aside, staleAfter) && std::rename(aside.constData(), path_.constData()) == 0)
+        return;
+    removeWithRetries(aside);
 }
 
 }  // namespace platform
