@@ -71,10 +71,6 @@ Utf8Scan scanUtf8(QByteArrayView bytes) {
 
 }  // namespace
 
-bool isValidUtf8(QByteArrayView bytes) {
-    return scanUtf8(bytes).valid;
-}
-
 TextEncoding detectTextEncoding(QByteArrayView bytes) {
     const Utf8Scan scan = scanUtf8(bytes);
     // Decoding invalid UTF-8 would replace bytes, so a mark before invalid text does not
@@ -94,11 +90,6 @@ QString encodingName(TextEncoding encoding) {
             break;
     }
     return QStringLiteral("UTF-8 mit BOM");
-}
-
-QByteArray encodeText(QStringView text, TextEncoding encoding) {
-    if (!isUtf8(encoding)) return encodeWindows1252(text);
-    return text.toUtf8();
 }
 
 QByteArrayView firstUtf8Characters(QByteArrayView bytes, qsizetype limit) {

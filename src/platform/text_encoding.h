@@ -31,9 +31,6 @@ inline bool isUtf8(TextEncoding encoding) {
 // How a teacher reads the name: "Windows-1252", "UTF-8", "UTF-8 mit BOM".
 QString encodingName(TextEncoding encoding);
 
-// Strictly valid UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(QByteArrayView bytes);
-
 // The bytes decoded; the byte-order mark is not part of the bytes given.
 inline QString decodeText(QByteArrayView bytes, TextEncoding encoding) {
     return isUtf8(encoding) ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
@@ -46,10 +43,6 @@ inline void assignText(QString& text, QByteArrayView bytes, TextEncoding encodin
         assignWindows1252(text, bytes);
     }
 }
-// The text encoded, without a byte-order mark; Windows-1252 puts "?" for what it cannot hold,
-// so callers check with unencodableCharacters first.
-QByteArray encodeText(QStringView text, TextEncoding encoding);
-
 // The first limit characters of encoded bytes: bytes in Windows-1252, whole sequences in
 // UTF-8, so a cut never splits a character.
 QByteArrayView firstUtf8Characters(QByteArrayView bytes, qsizetype limit);

@@ -130,12 +130,6 @@ std::array<int, Answers::kCount> exportAnswerOrder(const Answers& answers) {
     return order;
 }
 
-QString exportNumber(int number) {
-    QString text;
-    appendNumber(text, number, kNumberDigits);
-    return text;
-}
-
 QString spreadsheetHeader() {
     return QStringLiteral(R"("Nr.";"Min";"Max";"Frage";"Antw-A";"Antw-B";"Antw-C";"Antw-D")");
 }

@@ -21,9 +21,6 @@ QString exportAnswerText(const QString& answer);
 // answers are written whatever the markers say.
 std::array<int, Answers::kCount> exportAnswerOrder(const Answers& answers);
 
-// A number with leading zeros to five digits, as both exports number their questions.
-QString exportNumber(int number);
-
 // Receives the lines of an export one by one; a line is valid only during the call.
 using LineSink = std::function<void(QStringView line)>;
 

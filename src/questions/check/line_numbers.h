@@ -12,7 +12,6 @@ class LineNumbers {
     explicit LineNumbers(QByteArrayView bytes);
     // The 1-based number of the line that holds the byte at offset.
     int lineAt(qsizetype offset) const;
-    int lastLine() const { return static_cast<int>(starts_.size()); }
 
   private:
     std::vector<qsizetype> starts_;
