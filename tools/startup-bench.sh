@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Start to first flushed frame and peak memory of kwislaro /D<10000-question file> against a
 # bare Qt window, over 20 alternating runs, offscreen and under Xvfb; prints the ratios.
+# Both programs end with a queued std::_Exit(0) right after their first frame is flushed
+# (KWISLARO_QUIT_AFTER_FIRST_FRAME), so each figure is start to first flushed frame, without
+# the tearing down at exit.
 # Usage: tools/startup-bench.sh [BUILD_DIR]   (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."

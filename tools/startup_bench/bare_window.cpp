@@ -1,9 +1,12 @@
 // The floor for start-up: a bare Qt window of the game window's size that ends as soon as
-// its first frame has been painted, as kwislaro does under KWISLARO_QUIT_AFTER_FIRST_FRAME.
+// its first frame has been painted and flushed, exactly as kwislaro does under
+// KWISLARO_QUIT_AFTER_FIRST_FRAME: a queued std::_Exit(0), so neither figure counts tearing
+// down.
 #include <QApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
+#include <cstdlib>
 
 namespace {
 
@@ -13,7 +16,7 @@ class BareWindow : public QWidget {
         if (event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
             QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
         }
         return QWidget::event(event);
     }

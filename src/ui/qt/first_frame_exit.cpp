@@ -4,13 +4,16 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
+#include <cstdlib>
 
 namespace ui::qt {
 
 namespace {
 
 // The window's own paint comes first in a repaint; the backing store is flushed to the
-// screen before the event loop runs the queued exit.
+// screen before the event loop runs the queued call. The process ends there, without
+// tearing anything down, so the measurement is start to first flushed frame and nothing
+// else; the bare window it is compared with ends the same way.
 class FirstFrameWatch : public QObject {
   public:
     using QObject::QObject;
@@ -20,8 +23,7 @@ class FirstFrameWatch : public QObject {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
-                Qt::QueuedConnection);
+                QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
         }
         return false;
     }
