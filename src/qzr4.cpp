@@ -2,12 +2,18 @@
 // game window closes.
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
+#include <QScreen>
 
 #include "forms/design_constants.h"
+#include "forms/form1_design.h"
 #include "ui/application.h"
+#include "ui/qt/built_in_picture.h"
 #include "ui/qt/first_frame_exit.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/look.h"
+#include "ui/qt/pictures_decoded_ahead.h"
+#include "ui/qt/pictures_shown_at_start.h"
 #include "ui/qt/qt_desktop_view.h"
 #include "ui/qt/qt_services.h"
 #include "ui/qt/qt_sheet_output.h"
@@ -19,10 +25,17 @@ int main(int argc, char** argv) {
     QStringList parameters;
     for (int i = 1; i < argc; ++i) parameters << QString::fromLocal8Bit(argv[i]);
     QApplication qtApplication(argc, argv);
+    // The game window's pictures are decoded while its widgets are built.
+    platform::Form gameDesign(QStringLiteral("Form1"));
+    designForm1(gameDesign);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ui::qt::PicturesDecodedAhead pictures(
+        ui::qt::builtInPicturesShownAtStart(gameDesign, screen ? screen->devicePixelRatio() : 1.0));
     QApplication::setApplicationName(kProgramTitle);
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kwislaro.Kwislaro"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    QApplication::setWindowIcon(QIcon(
+        QPixmap::fromImage(ui::qt::decodeBuiltInPicture(QStringLiteral(":/assets/icon.png")))));
     // Only the program's own data decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
     ui::qt::installGermanTranslations(qtApplication);

@@ -1,29 +1,34 @@
 #include "ui/qt/scaled_picture.h"
 
-#include <QFile>
 #include <QHash>
 #include <QPainter>
-#include <cmath>
+#include <optional>
+
+#include "ui/qt/built_in_picture.h"
+#include "ui/qt/picture_variants.h"
+#include "ui/qt/pictures_decoded_ahead.h"
 
 namespace ui::qt {
 
 namespace {
 
-constexpr int kLargestVariant = 3;
-
-QString variantPath(const QString& path, int scale) {
-    if (scale == 1) return path;
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+QPixmap decodedPixmap(const QString& path) {
+    if (!isBuiltInPicture(path)) return QPixmap(path);
+    if (std::optional<QImage> ahead = PicturesDecodedAhead::take(path)) {
+        return QPixmap::fromImage(std::move(*ahead), Qt::NoOpaqueDetection);
+    }
+    return QPixmap::fromImage(decodeBuiltInPicture(path), Qt::NoOpaqueDetection);
 }
 
 // Pictures are decoded once per file, when first needed: the same few are shown and hidden
-// all game long.
-QPixmap loadedPixmap(const QString& path) {
+// all game long. The cached pixmap carries its variant's scale, so handing it out copies
+// nothing.
+QPixmap loadedPixmap(const QString& path, int scale) {
     static QHash<QString, QPixmap> cache;
     auto found = cache.constFind(path);
     if (found != cache.constEnd()) return *found;
-    QPixmap pixmap(path);
+    QPixmap pixmap = decodedPixmap(path);
+    pixmap.setDevicePixelRatio(scale);
     cache.insert(path, pixmap);
     return pixmap;
 }
@@ -39,15 +44,10 @@ void ScaledPicture::setSource(const QString& path) {
 }
 
 const QPixmap& ScaledPicture::variantFor(qreal scale) {
-    // Only the built-in pictures come in variants; a user's file is what it is.
-    const bool builtIn = path_.startsWith(QLatin1String(":/"));
-    int wanted =
-        builtIn ? std::clamp(static_cast<int>(std::ceil(scale - 0.01)), 1, kLargestVariant) : 1;
-    while (wanted > 1 && !QFile::exists(variantPath(path_, wanted))) --wanted;
+    const int wanted = variantScaleFor(path_, scale);
     if (wanted != variantScale_) {
         variantScale_ = wanted;
-        variant_ = loadedPixmap(variantPath(path_, wanted));
-        variant_.setDevicePixelRatio(wanted);
+        variant_ = loadedPixmap(variantPath(path_, wanted), wanted);
         fitted_ = QPixmap();
     }
     return variant_;

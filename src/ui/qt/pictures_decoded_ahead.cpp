@@ -1,0 +1,56 @@
+#include "ui/qt/pictures_decoded_ahead.h"
+
+#include "ui/qt/built_in_picture.h"
+
+namespace ui::qt {
+
+namespace {
+
+// Set and read on the GUI thread only.
+PicturesDecodedAhead* current = nullptr;
+
+}  // namespace
+
+PicturesDecodedAhead::PicturesDecodedAhead(const QStringList& paths) {
+    pictures_.reserve(paths.size());
+    for (const QString& path : paths) pictures_.push_back({path, {}, false, false});
+    current = this;
+    worker_ = std::thread([this] { decodeAll(); });
+}
+
+PicturesDecodedAhead::~PicturesDecodedAhead() {
+    worker_.join();
+    if (current == this) current = nullptr;
+}
+
+void PicturesDecodedAhead::decodeAll() {
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        // Only the worker writes a picture until it is marked decoded, so the path needs no
+        // lock; the image is handed over under it.
+        QImage image = decodeBuiltInPicture(pictures_[i].path);
+        {
+            const std::lock_guard lock(mutex_);
+            pictures_[i].image = std::move(image);
+            pictures_[i].decoded = true;
+        }
+        decodedOne_.notify_all();
+    }
+}
+
+std::optional<QImage> PicturesDecodedAhead::take(const QString& path) {
+    if (!current) return std::nullopt;
+    return current->takeOwn(path);
+}
+
+std::optional<QImage> PicturesDecodedAhead::takeOwn(const QString& path) {
+    std::unique_lock lock(mutex_);
+    for (Picture& picture : pictures_) {
+        if (picture.path != path || picture.taken) continue;
+        decodedOne_.wait(lock, [&picture] { return picture.decoded; });
+        picture.taken = true;
+        return std::move(picture.image);
+    }
+    return std::nullopt;
+}
+
+}  // namespace ui::qt
