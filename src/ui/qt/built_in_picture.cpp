@@ -8,23 +8,21 @@ namespace ui::qt {
 
 namespace {
 
-bool hasTransparentPixel(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 255) return true;
+// Done here in one pass rather than by QImage's converter, which hands a picture this large
+// to a pool of threads. Premultiplying leaves an opaque pixel as it is; whether any pixel
+// was not opaque decides the format.
+bool premultiplyIfTransparent(QImage& image) {
+    const int width = image.width();
+    const int height = image.height();
+    QRgb alphaOfAll = 0xFF000000;  // 0xFF only while every pixel is opaque
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            alphaOfAll &= line[x];
+            line[x] = qPremultiply(line[x]);
         }
     }
-    return false;
-}
-
-// Done here, line by line, rather than by QImage's converter, which hands a picture this
-// large to a pool of threads.
-void premultiply(QImage& image) {
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) line[x] = qPremultiply(line[x]);
-    }
+    return qAlpha(alphaOfAll) != 255;
 }
 
 }  // namespace
@@ -37,13 +35,10 @@ QImage decodeBuiltInPicture(const QString& path) {
     QImage image;
     if (!reader.read(&image)) return {};
     if (image.format() == QImage::Format_ARGB32) {
-        if (hasTransparentPixel(image)) {
-            premultiply(image);
-            image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-        } else {
-            // Every alpha byte is already 0xFF, as the opaque format wants it.
-            image.reinterpretAsFormat(QImage::Format_RGB32);
-        }
+        // An opaque picture's alpha bytes are all 0xFF, as the opaque format wants them.
+        image.reinterpretAsFormat(premultiplyIfTransparent(image)
+                                      ? QImage::Format_ARGB32_Premultiplied
+                                      : QImage::Format_RGB32);
     }
     return image;
 }
