@@ -54,9 +54,8 @@ TEST(BuiltInPicture, DecodesToThePixelsAndFormatOfAPixmapLoadedFromTheFile) {
         EXPECT_EQ(decoded.format(), loaded.format());
         EXPECT_EQ(decoded, loaded);
         // A pixmap made from it shares its pixels instead of converting a copy.
-        const QImage kept = decoded;
-        EXPECT_EQ(QPixmap::fromImage(kept, Qt::NoOpaqueDetection).toImage().constBits(),
-                  kept.constBits());
+        EXPECT_EQ(QPixmap::fromImage(decoded, Qt::NoOpaqueDetection).toImage().constBits(),
+                  decoded.constBits());
     }
 }
 
