@@ -88,6 +88,13 @@ TEST(PicturesDecodedAhead, PaintTakesTheDecodedPictureOnceAndPaintsWhatOnDemandP
     EXPECT_FALSE(PicturesDecodedAhead::take(variant)) << "nothing is left once it has ended";
 }
 
+TEST(PicturesDecodedAhead, VariantForAnotherScaleIsGivenUpOnceThePictureIsShown) {
+    const QString variant = QStringLiteral(":/assets/mark_right@3x.png");
+    PicturesDecodedAhead ahead({variant});
+    paintedAtOwnSize(QStringLiteral(":/assets/mark_right.png"), 1);
+    EXPECT_FALSE(PicturesDecodedAhead::take(variant));
+}
+
 TEST(PicturesDecodedAhead, UnknownBuiltInPicturePaintsNothing) {
     for (const int scale : {1, 2}) {
         EXPECT_EQ(paintedAtOwnSize(QStringLiteral(":/assets/unknown.png"), scale), canvas(scale));

@@ -6,12 +6,6 @@
 
 namespace ui::qt {
 
-namespace {
-
-constexpr int kLargestVariant = 3;
-
-}  // namespace
-
 bool isBuiltInPicture(const QString& path) {
     return path.startsWith(QLatin1String(":/"));
 }

@@ -24,14 +24,17 @@ PicturesDecodedAhead::~PicturesDecodedAhead() {
 }
 
 void PicturesDecodedAhead::decodeAll() {
-    for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        // Only the worker writes a picture until it is marked decoded, so the path needs no
-        // lock; the image is handed over under it.
-        QImage image = decodeBuiltInPicture(pictures_[i].path);
+    for (Picture& picture : pictures_) {
         {
             const std::lock_guard lock(mutex_);
-            pictures_[i].image = std::move(image);
-            pictures_[i].decoded = true;
+            if (picture.taken) continue;
+        }
+        // Paths never change once the worker runs; the image is handed over under the lock.
+        QImage image = decodeBuiltInPicture(picture.path);
+        {
+            const std::lock_guard lock(mutex_);
+            if (!picture.taken) picture.image = std::move(image);
+            picture.decoded = true;
         }
         decodedOne_.notify_all();
     }
@@ -40,6 +43,16 @@ void PicturesDecodedAhead::decodeAll() {
 std::optional<QImage> PicturesDecodedAhead::take(const QString& path) {
     if (!current) return std::nullopt;
     return current->takeOwn(path);
+}
+
+void PicturesDecodedAhead::giveUp(const QString& path) {
+    if (!current) return;
+    const std::lock_guard lock(current->mutex_);
+    for (Picture& picture : current->pictures_) {
+        if (picture.path != path) continue;
+        picture.taken = true;
+        picture.image = QImage();
+    }
 }
 
 std::optional<QImage> PicturesDecodedAhead::takeOwn(const QString& path) {

@@ -25,6 +25,9 @@ class PicturesDecodedAhead {
 
     // The decoded image of path if it was asked for ahead and not yet taken.
     static std::optional<QImage> take(const QString& path);
+    // The picture is not needed after all (the window shows another variant): its memory is
+    // freed, or it is not decoded at all.
+    static void giveUp(const QString& path);
 
   private:
     struct Picture {

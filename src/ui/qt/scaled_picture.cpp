@@ -49,8 +49,16 @@ const QPixmap& ScaledPicture::variantFor(qreal scale) {
         variantScale_ = wanted;
         variant_ = loadedPixmap(variantPath(path_, wanted), wanted);
         fitted_ = QPixmap();
+        forgetOtherVariantsDecodedAhead(wanted);
     }
     return variant_;
+}
+
+void ScaledPicture::forgetOtherVariantsDecodedAhead(int shown) const {
+    if (!isBuiltInPicture(path_)) return;
+    for (int scale = 1; scale <= kLargestVariant; ++scale) {
+        if (scale != shown) PicturesDecodedAhead::giveUp(variantPath(path_, scale));
+    }
 }
 
 void ScaledPicture::paint(QPainter& painter, const QRect& rect, bool stretch) {
