@@ -1,6 +1,7 @@
 #include "questions/key_values.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/integer_conversion.h"
@@ -42,9 +43,21 @@ QByteArrayView questionLineBytes(QByteArrayView value, TextEncoding encoding) {
 
 std::int32_t amountFrom(QByteArrayView line, QByteArrayView value, std::int32_t fallback,
                         TextEncoding encoding) {
-    if (!line.contains('0')) return fallback;
+    if (std::find(line.begin(), line.end(), '0') == line.end()) return fallback;
     return readInteger(trimmedBytes(firstCharacters(value, kAmountValueLength, encoding)),
                        encoding);
+}
+
+QByteArrayView answerBytes(QByteArrayView value, AnswerRule rule, TextEncoding encoding) {
+    return trimmedBytes(firstCharacters(value, rule.limit, encoding));
+}
+
+// The key part of a line up to and with its first "=", or nothing when it has none. Keys
+// are short: a plain scan beats a library search call on every line.
+std::optional<QByteArrayView> keyPartOf(QByteArrayView line) {
+    const auto equalsAt = std::find(line.begin(), line.end(), '=');
+    if (equalsAt == line.end()) return std::nullopt;
+    return line.first(equalsAt - line.begin() + 1);
 }
 
 // Each TAB becomes CR LF, written from the back within the room reserved for it.
@@ -63,28 +76,20 @@ void expandTabs(QString& text, qsizetype tabs) {
     }
 }
 
-}  // namespace
-
-void assignAnswerText(QString& answer, QByteArrayView bytes, AnswerRule rule,
-                      TextEncoding encoding) {
-    // A TAB is one byte in both encodings.
-    const qsizetype tabs = rule.tabsToLineBreaks ? std::count(bytes.begin(), bytes.end(), '\t') : 0;
-    if (tabs > 0) {
-        if (!answer.isDetached()) answer = QString();
-        answer.reserve(bytes.size() + tabs);
-    }
-    platform::assignText(answer, bytes, encoding);
-    if (tabs > 0) expandTabs(answer, tabs);
-}
+// What a section line sets: its key and, for a text key, the bytes its text decodes from
+// (cut and trimmed as the rules say); for Min and Max the amount.
+struct KeyLineValue {
+    QuestionKey key = QuestionKey::Ignored;
+    QByteArrayView text;
+    std::int32_t amount = 0;
+};
 
 KeyLineValue readKeyLine(QByteArrayView line, AnswerRule answers, TextEncoding encoding) {
-    // Keys are short: a plain scan beats a library search call on every line.
-    const auto equalsAt = std::find(line.begin(), line.end(), '=');
-    if (equalsAt == line.end()) return {};  // no key part, no key
-    const qsizetype equals = equalsAt - line.begin();
+    const auto keyPart = keyPartOf(line);
+    if (!keyPart) return {};  // no key part, no key
     KeyLineValue result;
-    result.key = ClassifyKey(line.first(equals + 1));
-    const QByteArrayView value = line.sliced(equals + 1);
+    result.key = ClassifyKey(*keyPart);
+    const QByteArrayView value = line.sliced(keyPart->size());
     switch (result.key) {
         case QuestionKey::Ignored:
             break;
@@ -100,7 +105,7 @@ KeyLineValue readKeyLine(QByteArrayView line, AnswerRule answers, TextEncoding e
             result.amount = amountFrom(line, value, kMissingMax, encoding);
             break;
         default:
-            result.text = trimmedBytes(firstCharacters(value, answers.limit, encoding));
+            result.text = answerBytes(value, answers, encoding);
             break;
     }
     return result;
@@ -123,6 +128,20 @@ QString* textFieldOf(Frage& question, QuestionKey key) {
     }
 }
 
+}  // namespace
+
+void assignAnswerText(QString& answer, QByteArrayView bytes, AnswerRule rule,
+                      TextEncoding encoding) {
+    // A TAB is one byte in both encodings.
+    const qsizetype tabs = rule.tabsToLineBreaks ? std::count(bytes.begin(), bytes.end(), '\t') : 0;
+    if (tabs > 0) {
+        if (!answer.isDetached()) answer = QString();
+        answer.reserve(bytes.size() + tabs);
+    }
+    platform::assignText(answer, bytes, encoding);
+    if (tabs > 0) expandTabs(answer, tabs);
+}
+
 QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answers,
                          TextEncoding encoding) {
     const KeyLineValue value = readKeyLine(line, answers, encoding);
@@ -138,4 +157,24 @@ QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answer
         }
     }
     return value.key;
+}
+
+QuestionKey storeKeyLine(LoadedSection& section, QByteArrayView line, TextEncoding encoding) {
+    // The reader's hot path: one pass per line, the text left as bytes.
+    const auto keyPart = keyPartOf(line);
+    if (!keyPart) return QuestionKey::Ignored;
+    QuestionKey key = classifyWrittenKey(*keyPart);
+    if (key == QuestionKey::Ignored) key = ClassifyKey(*keyPart);
+    const QByteArrayView value = line.sliced(keyPart->size());
+    if (const int text = loadedTextIndex(key); text >= 0) {
+        section.texts[text] = text < LoadedSection::kFirstAnswer
+                                  ? questionLineBytes(value, encoding)
+                                  : answerBytes(value, kMainReaderAnswers, encoding);
+        section.textsSet |= 1U << text;
+    } else if (key == QuestionKey::Min) {
+        section.status.Min = amountFrom(line, value, kDisabledMin, encoding);
+    } else if (key == QuestionKey::Max) {
+        section.status.Max = amountFrom(line, value, kMissingMax, encoding);
+    }
+    return key;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/text_encoding.h"
 #include "questions/key_classification.h"
+#include "questions/pending_questions.h"
 #include "questions/question.h"
 
 // Limits of the values taken from key lines, in characters (one byte each in Windows-1252).
@@ -34,20 +35,6 @@ struct AnswerRule {
 inline constexpr AnswerRule kMainReaderAnswers{kAnswerLength, true};
 inline constexpr AnswerRule kImportAnswers{kImportedAnswerLength, false};
 
-// What a section line sets: its key and, for a text key, the bytes its text decodes from
-// (cut and trimmed as the rules say); for Min and Max the amount. An Ignored key sets nothing.
-struct KeyLineValue {
-    QuestionKey key = QuestionKey::Ignored;
-    QByteArrayView text;
-    std::int32_t amount = 0;
-};
-// Throws platform::ConversionError for an amount that is no integer.
-KeyLineValue readKeyLine(QByteArrayView line, AnswerRule answers,
-                         platform::TextEncoding encoding = platform::TextEncoding::windows1252);
-
-// The text field a key sets, or nothing for Min, Max and Ignored.
-QString* textFieldOf(Frage& question, QuestionKey key);
-
 // Decodes an answer's bytes into answer, its TABs turned into CR LF when the rule says so.
 void assignAnswerText(QString& answer, QByteArrayView bytes, AnswerRule rule,
                       platform::TextEncoding encoding);
@@ -56,3 +43,7 @@ void assignAnswerText(QString& answer, QByteArrayView bytes, AnswerRule rule,
 // known key change nothing. Returns the key.
 QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answers,
                          platform::TextEncoding encoding = platform::TextEncoding::windows1252);
+
+// The same rules for the main reader, keeping the text's bytes undecoded in section.
+QuestionKey storeKeyLine(LoadedSection& section, QByteArrayView line,
+                         platform::TextEncoding encoding);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kFirstAnswerText = 3;
-
 bool fitsRecord(qsizetype start, qsizetype length) {
     return start >= 0 && length >= 0 && start <= std::numeric_limits<std::uint32_t>::max() &&
            length <= std::numeric_limits<std::uint16_t>::max();
@@ -16,29 +14,12 @@ bool fitsRecord(qsizetype start, qsizetype length) {
 
 }  // namespace
 
-int loadedTextIndex(QuestionKey key) {
-    switch (key) {
-        case QuestionKey::FZ1:
-            return 0;
-        case QuestionKey::FZ2:
-            return 1;
-        case QuestionKey::FZ3:
-            return 2;
-        case QuestionKey::Ignored:
-        case QuestionKey::Min:
-        case QuestionKey::Max:
-            return -1;
-        default:
-            return kFirstAnswerText - 1 + answerNumberOf(key);
-    }
-}
-
 void decodeSection(const LoadedSection& section, const Frage& blank,
                    platform::TextEncoding encoding, Frage& question) {
     const auto take = [&](QString& field, const QString& blankText, int text) {
         if (!(section.textsSet & (1U << text))) {
             field = blankText;
-        } else if (text >= kFirstAnswerText) {
+        } else if (text >= LoadedSection::kFirstAnswer) {
             assignAnswerText(field, section.texts[text], kMainReaderAnswers, encoding);
         } else {
             platform::assignText(field, section.texts[text], encoding);
@@ -48,7 +29,7 @@ void decodeSection(const LoadedSection& section, const Frage& blank,
     take(question.FZ2, blank.FZ2, 1);
     take(question.FZ3, blank.FZ3, 2);
     for (int k = 1; k <= Answers::kCount; ++k) {
-        take(question.Antwort[k], blank.Antwort[k], kFirstAnswerText - 1 + k);
+        take(question.Antwort[k], blank.Antwort[k], LoadedSection::kFirstAnswer - 1 + k);
     }
     question.Min = section.status.Min;
     question.Max = section.status.Max;

@@ -91,6 +91,7 @@ bool readSections(QuestionData& data, LineReader& reader, QuestionLoadView& view
     const std::int32_t numberBefore = question.Nr;
     const auto pending = std::make_shared<PendingQuestions>(reader.content(), reader.encoding(),
                                                             data.blankQuestion, data.questionCount);
+    LoadedSection section;
     try {
         for (;;) {
             QByteArrayView line;
@@ -110,9 +111,8 @@ bool readSections(QuestionData& data, LineReader& reader, QuestionLoadView& view
                 return false;
             }
             const qsizetype sectionStart = reader.position();
-            LoadedSection section;
             try {
-                section = readLoadedSection(reader, data.blankQuestion);
+                readLoadedSection(reader, data.blankQuestion, section);
             } catch (...) {
                 // Throws the same error again, leaving the texts read before it.
                 if (lastStored == 0) readSectionEagerly(reader, sectionStart, data);

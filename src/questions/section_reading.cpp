@@ -53,20 +53,9 @@ void readSectionOverBlank(platform::LineReader& reader, Frage& question, const F
     keep(question.Antwort[4], blank.Antwort[4], QuestionKey::Answer4);
 }
 
-LoadedSection readLoadedSection(platform::LineReader& reader, const Frage& blank) {
-    LoadedSection section;
+void readLoadedSection(platform::LineReader& reader, const Frage& blank, LoadedSection& section) {
+    section.textsSet = 0;
     section.status = {blank.Min, blank.Max, blank.Nr, blank.Used};
-    for (int i = 0; i < kSectionKeyLines; ++i) {
-        const KeyLineValue value =
-            readKeyLine(reader.readRawLine(), kMainReaderAnswers, reader.encoding());
-        if (value.key == QuestionKey::Min) {
-            section.status.Min = value.amount;
-        } else if (value.key == QuestionKey::Max) {
-            section.status.Max = value.amount;
-        } else if (const int text = loadedTextIndex(value.key); text >= 0) {
-            section.texts[text] = value.text;
-            section.textsSet |= 1U << text;
-        }
-    }
-    return section;
+    for (int i = 0; i < kSectionKeyLines; ++i)
+        storeKeyLine(section, reader.readRawLine(), reader.encoding());
 }

@@ -24,5 +24,6 @@ void readSectionKeyLines(platform::LineReader& reader, Frage& question, AnswerRu
 void readSectionOverBlank(platform::LineReader& reader, Frage& question, const Frage& blank);
 
 // The same nine lines as readSectionOverBlank reads, their texts left undecoded: views into
-// the reader's content. Numbers start as blank's. Throws where readSectionOverBlank throws.
-LoadedSection readLoadedSection(platform::LineReader& reader, const Frage& blank);
+// the reader's content, into section (which a reader reuses: only what textsSet names is
+// set). Numbers start as blank's. Throws where readSectionOverBlank throws.
+void readLoadedSection(platform::LineReader& reader, const Frage& blank, LoadedSection& section);
