@@ -74,9 +74,9 @@ Frage& QuestionTable::reachedAt(int position) const {
     return *record;
 }
 
-const Frage& QuestionTable::at(int position) const {
-    const std::size_t index = recordIndex(position);
-    if (isCurrent(index) || (pending_ && pending_->holds(position))) return reachedAt(position);
+const Frage& QuestionTable::unbuiltAt(int position) const {
+    recordIndex(position);  // refuses a position outside the table
+    if (pending_ && pending_->holds(position)) return reachedAt(position);
     return content_;  // an unreached record is the fill's content: nothing to build
 }
 

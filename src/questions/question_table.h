@@ -29,16 +29,13 @@ class QuestionTable {
 
     // Throws std::out_of_range for a position outside 1..10000.
     Frage& at(int position) {
-        // The game's draw reaches every record per click: the usual case stays inline.
-        if (contains(position)) {
-            const auto index = static_cast<std::size_t>(position - 1);
-            Block* block = blocks_[index / kBlockRecords].get();
-            const std::size_t slot = index % kBlockRecords;
-            if (block && block->fillsSeen[slot] == fills_) return *block->records[slot];
-        }
+        if (Frage* record = builtRecord(position)) return *record;
         return reachedAt(position);
     }
-    const Frage& at(int position) const;
+    const Frage& at(int position) const {
+        if (const Frage* record = builtRecord(position)) return *record;
+        return unbuiltAt(position);
+    }
     // Min, Max, Nr and Used of a record, without decoding its texts.
     QuestionStatus statusAt(int position) const;
 
@@ -60,7 +57,17 @@ class QuestionTable {
         std::array<unsigned, kBlockRecords> fillsSeen{};  // per record, the fill it took; 0: none
     };
 
+    // The game's draw and the designer's undo reach every record per click: the usual case,
+    // a record built and current, stays inline.
+    Frage* builtRecord(int position) const {
+        if (!contains(position)) return nullptr;
+        const auto index = static_cast<std::size_t>(position - 1);
+        Block* block = blocks_[index / kBlockRecords].get();
+        const std::size_t slot = index % kBlockRecords;
+        return block && block->fillsSeen[slot] == fills_ ? &*block->records[slot] : nullptr;
+    }
     Frage& reachedAt(int position) const;
+    const Frage& unbuiltAt(int position) const;
     // The record's place, its block taken if needed; the record itself may be unbuilt.
     std::optional<Frage>& placeOf(std::size_t index) const;
     bool isCurrent(std::size_t index) const;
