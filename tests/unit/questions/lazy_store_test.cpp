@@ -2,6 +2,9 @@
 // question hold must be what decoding every section while loading gave.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "eager_reference_reader.h"
 #include "recording_load_view.h"
 
@@ -19,6 +22,10 @@ struct LoadCase {
     QByteArray loadedBefore;  // a file read first, without blanking the store in between
     bool blankFirst = true;
 };
+
+LoadCase fresh(const char* name, QByteArray bytes) {
+    return {name, std::move(bytes), QByteArray(), true};
+}
 
 void PrintTo(const LoadCase& loadCase, std::ostream* out) {
     *out << loadCase.name;
@@ -58,24 +65,18 @@ Frage workQuestionBefore() {
     return question;
 }
 
-Outcome loadCase(QuestionData& data, const LoadCase& loadCase, bool eagerly) {
+Outcome load(QuestionData& data, const LoadCase& loadCase, bool eagerly) {
     if (loadCase.blankFirst) data.resetStoreToBlank();
     data.workQuestion = workQuestionBefore();
     if (!loadCase.loadedBefore.isEmpty()) load(data, loadCase.loadedBefore, eagerly);
     return load(data, loadCase.bytes, eagerly);
 }
 
-LoadCase fresh(const char* name, QByteArray bytes) {
-    return {name, std::move(bytes), QByteArray(), true};
-}
-
-class LazyLoad : public testing::TestWithParam<LoadCase> {};
-
-TEST_P(LazyLoad, EqualsTheEagerReadOnceEveryRecordIsReached) {
+void expectLazyLoadEqualsEagerRead(const LoadCase& loadCase) {
     QuestionData lazy;
     QuestionData eager;
-    const Outcome lazyOutcome = loadCase(lazy, GetParam(), false);
-    const Outcome eagerOutcome = loadCase(eager, GetParam(), true);
+    const Outcome lazyOutcome = load(lazy, loadCase, false);
+    const Outcome eagerOutcome = load(eager, loadCase, true);
 
     EXPECT_EQ(lazyOutcome.calls, eagerOutcome.calls);
     EXPECT_EQ(lazyOutcome.error, eagerOutcome.error);
@@ -94,6 +95,25 @@ TEST_P(LazyLoad, EqualsTheEagerReadOnceEveryRecordIsReached) {
     }
 }
 
+class LazyLoad : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(LazyLoad, EqualsTheEagerReadOnceEveryRecordIsReached) {
+    expectLazyLoadEqualsEagerRead(GetParam());
+}
+
+// What the fuzzer kept of the main reader's odd inputs.
+TEST(LazyLoad, EqualsTheEagerReadOnTheFuzzCorpus) {
+    const QDir corpus(QStringLiteral(KWISLARO_SOURCE_DIR "/fuzz/corpus/question_file"));
+    const QStringList names = corpus.entryList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QFile file(corpus.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        SCOPED_TRACE(name.toStdString());
+        expectLazyLoadEqualsEagerRead(fresh("corpus", file.readAll()));
+    }
+}
+
 QByteArray sectionOfLines(int number, std::initializer_list<QByteArray> keyLines) {
     QByteArray bytes = "[" + QByteArray::number(number) + "]\r\n";
     return bytes + fileOf(keyLines) + "\r\n";
@@ -101,11 +121,12 @@ QByteArray sectionOfLines(int number, std::initializer_list<QByteArray> keyLines
 
 QByteArray highControlSection(int number) {
     return sectionOfLines(
-        number, {"FZ1=\x80 Preis \x8A\x8C\x8E \x9A\x9C\x9E\x9F und \x81\x8D\x8F\x90\x9D "
-                 "\xE4\xF6\xFC\xDF",
-                 "FZ2=\x84Zitat\x93 \x96 \x97 \x85", "FZ3=", "Min=500", "Max=16000",
-                 "Antwort_1=1\x80\x80\x80\x80\x80\x80\x80\x80\x89", "Antwort_2=0\x91x\x92\ty\x95",
-                 "Antwort_3=0\xA0\xFF\x7F", "Antwort_4=0"});
+        number,
+        {QByteArray("FZ1=\x80 Preis \x8A\x8C\x8E \x9A\x9C\x9E\x9F und \x81\x8D\x8F\x90\x9D ") +
+             "\xE4\xF6\xFC\xDF",
+         "FZ2=\x84Zitat\x93 \x96 \x97 \x85", "FZ3=", "Min=500", "Max=16000",
+         "Antwort_1=1\x80\x80\x80\x80\x80\x80\x80\x80\x89", "Antwort_2=0\x91x\x92\ty\x95",
+         "Antwort_3=0\xA0\xFF\x7F", "Antwort_4=0"});
 }
 
 QByteArray utf8File() {
@@ -114,16 +135,12 @@ QByteArray utf8File() {
     QByteArray longAnswer = "1";
     for (int i = 0; i < 300; ++i) longAnswer += "\xE2\x82\xAC";  // €, cut at 254 characters
     return "\xEF\xBB\xBF" +
-           fileOf({"[Thema]",
-                   "Thema=Gr\xC3\xBC\xC3\x9F"
-                   "e",
-                   "Fragen=2", "Autor=M\xC3\xBCller", ""}) +
+           fileOf({"[Thema]", QByteArray("Thema=Gr\xC3\xBC\xC3\x9F") + "e", "Fragen=2",
+                   "Autor=M\xC3\xBCller", ""}) +
            sectionOfLines(1, {"FZ1=" + longLine, "FZ2=  \xF0\x9F\x98\x80 zwei ", "FZ3=", "Min=100",
                               "Max=500", "Antwort_1=" + longAnswer, "Antwort_2=0\xC3\xA4\t\xC4\x99",
                               "Antwort_3=0x", "Antwort_4=0y"}) +
-           sectionOf(2,
-                     "Zwei \xE2\x80\x9E"
-                     "a\xE2\x80\x9C");
+           sectionOf(2, QByteArray("Zwei \xE2\x80\x9E") + "a\xE2\x80\x9C");
 }
 
 QByteArray overlongSection(int number) {
