@@ -21,16 +21,37 @@ int positionOf(std::size_t index) {
 
 QuestionTable::QuestionTable(const Frage& content) : content_(content) {}
 
-QuestionTable::QuestionTable(const QuestionTable& other)
-    : fills_(other.fills_), content_(other.content_) {
-    other.decodeAllPending();
-    for (std::size_t b = 0; b < kBlocks; ++b) {
-        if (other.blocks_[b]) blocks_[b] = std::make_unique<Block>(*other.blocks_[b]);
-    }
+QuestionTable::QuestionTable(const QuestionTable& other) {
+    *this = other;
 }
 
 QuestionTable& QuestionTable::operator=(const QuestionTable& other) {
-    if (this != &other) *this = QuestionTable(other);
+    if (this == &other) return *this;
+    other.decodeAllPending();
+    pending_.reset();
+    fills_ = other.fills_;
+    content_ = other.content_;
+    // Record by record into the places this table has, so references into it stay valid.
+    for (std::size_t b = 0; b < kBlocks; ++b) {
+        const Block* from = other.blocks_[b].get();
+        std::unique_ptr<Block>& to = blocks_[b];
+        if (!from) {
+            if (to) to->fillsSeen.fill(0);  // none current: each takes the content when reached
+            continue;
+        }
+        if (!to) {
+            to = std::make_unique<Block>(*from);
+            continue;
+        }
+        for (std::size_t slot = 0; slot < kBlockRecords; ++slot) {
+            if (from->records[slot] && to->records[slot]) {
+                *to->records[slot] = *from->records[slot];
+            } else if (from->records[slot]) {
+                to->records[slot].emplace(*from->records[slot]);
+            }
+        }
+        to->fillsSeen = from->fillsSeen;
+    }
     return *this;
 }
 

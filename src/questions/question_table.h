@@ -19,6 +19,7 @@ class QuestionTable {
 
     explicit QuestionTable(const Frage& content = Frage{});
     // A copy decodes the original's pending sections first, so both share their texts.
+    // Assigning keeps this table's records in their places.
     QuestionTable(const QuestionTable& other);
     QuestionTable& operator=(const QuestionTable& other);
     QuestionTable(QuestionTable&&) noexcept = default;

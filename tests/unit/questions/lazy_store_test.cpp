@@ -221,11 +221,16 @@ TEST(LazyStore, RecordsStayPutAndACopySharesTheDecodedTexts) {
     const Frage* second = &data.questionStore.at(2);
     load(data, headerOf(3) + sectionOf(1) + sectionOf(2, "zwei") + sectionOf(3), false);
 
-    const QuestionTable copy = data.questionStore;
+    QuestionTable kept;  // as the undo history keeps the store
+    const Frage* keptFirst = &kept.at(1);
+    kept.at(4).FZ1 = QStringLiteral("nur in der Kopie");
+    kept = data.questionStore;
+    EXPECT_EQ(&kept.at(1), keptFirst);
+    EXPECT_EQ(kept.at(4), blankQuestion());
     for (int position = 1; position <= 3; ++position) {
         const Frage& original = data.questionStore.at(position);
-        EXPECT_EQ(copy.at(position).FZ1.constData(), original.FZ1.constData()) << position;
-        EXPECT_EQ(copy.at(position).Antwort[3].constData(), original.Antwort[3].constData());
+        EXPECT_EQ(kept.at(position).FZ1.constData(), original.FZ1.constData()) << position;
+        EXPECT_EQ(kept.at(position).Antwort[3].constData(), original.Antwort[3].constData());
     }
     for (int position = 1; position <= QuestionTable::kSize; ++position) {
         data.questionStore.at(position);
