@@ -38,7 +38,3 @@ Frage startQuestion() {
     for (QString& answer : question.Antwort) answer = QStringLiteral("0");
     return question;
 }
-
-QuestionStatus statusOf(const Frage& question) {
-    return {question.Min, question.Max, question.Nr, question.Used};
-}

@@ -63,4 +63,6 @@ struct QuestionStatus {
 
     bool operator==(const QuestionStatus&) const = default;
 };
-QuestionStatus statusOf(const Frage& question);
+inline QuestionStatus statusOf(const Frage& question) {
+    return {question.Min, question.Max, question.Nr, question.Used};
+}

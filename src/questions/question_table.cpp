@@ -101,7 +101,7 @@ const Frage& QuestionTable::unbuiltAt(int position) const {
     return content_;  // an unreached record is the fill's content: nothing to build
 }
 
-QuestionStatus QuestionTable::statusAt(int position) const {
+QuestionStatus QuestionTable::unbuiltStatusAt(int position) const {
     const std::size_t index = recordIndex(position);
     if (isCurrent(index)) return statusOf(*placeOf(index));
     if (pending_ && pending_->holds(position)) return pending_->statusAt(position);

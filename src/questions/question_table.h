@@ -38,7 +38,10 @@ class QuestionTable {
         return unbuiltAt(position);
     }
     // Min, Max, Nr and Used of a record, without decoding its texts.
-    QuestionStatus statusAt(int position) const;
+    QuestionStatus statusAt(int position) const {
+        if (const Frage* record = builtRecord(position)) return statusOf(*record);
+        return unbuiltStatusAt(position);
+    }
 
     // Every record takes content; pending sections are dropped.
     void fill(const Frage& content);
@@ -69,6 +72,7 @@ class QuestionTable {
     }
     Frage& reachedAt(int position) const;
     const Frage& unbuiltAt(int position) const;
+    QuestionStatus unbuiltStatusAt(int position) const;
     // The record's place, its block taken if needed; the record itself may be unbuilt.
     std::optional<Frage>& placeOf(std::size_t index) const;
     bool isCurrent(std::size_t index) const;
