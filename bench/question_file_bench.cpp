@@ -117,6 +117,25 @@ void BM_MainReader(benchmark::State& state) {
 }
 BENCHMARK(BM_MainReader)->Unit(benchmark::kMillisecond);
 
+// The load decodes a question's texts when its record is first reached: the same load with
+// every record reached once, so the deferred cost shows too.
+void BM_MainReaderThenReachAll(benchmark::State& state) {
+    const QByteArray& content = questionFile();
+    auto data = std::make_unique<QuestionData>();
+    SilentLoadView view;
+    for (auto _ : state) {
+        data->resetStoreToBlank();
+        platform::LineReader reader(content);
+        readQuestions(*data, reader, view);
+        for (int position = 1; position <= data->questionCount; ++position) {
+            benchmark::DoNotOptimize(data->questionStore.at(position).Antwort[4].size());
+        }
+    }
+    if (data->questionStore.at(kQuestions).FZ1.isEmpty()) state.SkipWithError("nothing loaded");
+    state.SetBytesProcessed(state.iterations() * content.size());
+}
+BENCHMARK(BM_MainReaderThenReachAll)->Unit(benchmark::kMillisecond);
+
 void BM_Import(benchmark::State& state) {
     const QByteArray& content = questionFile();
     auto data = std::make_unique<QuestionData>();

@@ -16,19 +16,35 @@ constexpr qsizetype kExtensionLength = 4;
 // Room for a question of the test files teachers write, so the buffers rarely grow.
 constexpr qsizetype kExpectedCharactersPerQuestion = 400;
 
-// The lines as a field holds them, one CR LF between two.
+// The lines as a field holds them, one CR LF between two, copied straight into room taken
+// ahead: the version-5 export adds some 200000 lines.
 class JoinedLines {
   public:
-    explicit JoinedLines(qsizetype expectedSize) { text_.reserve(expectedSize); }
-    void add(QStringView line) {
-        if (!first_) text_.append(u"\r\n");
-        first_ = false;
-        text_.append(line);
+    // A field's old text that nothing else shares is written into again.
+    JoinedLines(QString oldText, qsizetype expectedSize) {
+        if (oldText.isDetached()) text_ = std::move(oldText);
+        text_.resize(std::max(expectedSize, text_.size()));
     }
-    QString take() { return std::move(text_); }
+    void add(QStringView line) {
+        const qsizetype needed = used_ + 2 + line.size();
+        if (needed > text_.size()) text_.resize(std::max(needed, text_.size() * 2));
+        char16_t* write = reinterpret_cast<char16_t*>(text_.data()) + used_;
+        if (!first_) {
+            *write++ = u'\r';
+            *write++ = u'\n';
+        }
+        first_ = false;
+        std::copy_n(line.utf16(), line.size(), write);
+        used_ = write + line.size() - reinterpret_cast<const char16_t*>(text_.constData());
+    }
+    QString take() {
+        text_.resize(used_);
+        return std::move(text_);
+    }
 
   private:
-    QString text_;
+    QString text_;  // its size is the room; used_ units of it hold the lines
+    qsizetype used_ = 0;
     bool first_ = true;
 };
 
@@ -69,10 +85,12 @@ void exportButtonClicked(ExportState& state, const QuestionData& questions,
                          platform::Form& designer) {
     state.exportFileName = exportFileNameFor(questions.questionFileName, state.exportToSpreadsheet);
     platform::Control& richText = designer[QStringLiteral("Exporttext")];
+    QString oldRichText = std::move(richText.text);
     richText.text.clear();
     // One pass over the store gives the field's text and the file's bytes.
-    JoinedLines text(expectedSize(questions));
     if (state.exportToSpreadsheet) {
+        JoinedLines text(std::move(designer[QStringLiteral("ExportMemo")].text),
+                         expectedSize(questions));
         platform::LineWriter file;
         file.reserve(expectedSize(questions));
         writeSpreadsheetLines(questions, [&](QStringView line) {
@@ -82,14 +100,17 @@ void exportButtonClicked(ExportState& state, const QuestionData& questions,
         designer[QStringLiteral("ExportMemo")].text = text.take();
         saveExport(state.exportFileName, file.bytes());
     } else {
+        JoinedLines text(std::move(oldRichText), expectedSize(questions));
         RichTextWriter document(richText.font.name, richText.font.pointSize(),
-                                expectedSize(questions));
+                                expectedSize(questions), std::move(state.documentRoom));
         writeVersion5Lines(questions, [&](QStringView line) {
             text.add(line);
             document.addParagraph(line);
         });
         richText.text = text.take();
-        saveExport(state.exportFileName, document.finish());
+        QByteArray bytes = document.finish();
+        saveExport(state.exportFileName, bytes);
+        state.documentRoom = std::move(bytes);
     }
 }
 

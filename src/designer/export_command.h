@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "platform/control.h"
@@ -14,6 +15,8 @@ struct ExportState {
     // False: the version-5 rich-text file; true: the spreadsheet file.
     bool exportToSpreadsheet = false;
     QString exportFileName;
+    // The last rich-text document's buffer, written into again by the next export.
+    QByteArray documentRoom;
 };
 
 // The file an export of the given kind writes: the question file's name without its last four

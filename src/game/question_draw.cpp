@@ -13,7 +13,6 @@ namespace game {
 
 namespace {
 
-
 bool isPlaceable(const QString& answer) {
     return answer.startsWith(u'0') || answer.startsWith(u'1');
 }
@@ -47,13 +46,14 @@ int collectCandidates(QuestionData& questions, std::int32_t keyAmount) {
     int candidates = 0;
     questions.remainingCount = 0;
     const int last = std::clamp(questions.questionCount, 0, QuestionTable::kSize);
+    // Only the candidates are reached: a record of a freshly loaded file is decoded then.
     for (int position = 1; position <= last; ++position) {
-        const Frage& entry = questions.questionStore.at(position);
+        const QuestionStatus entry = questions.questionStore.statusAt(position);
         if (entry.Used) continue;
         ++questions.remainingCount;
         if (entry.Min <= keyAmount && keyAmount <= entry.Max) {
             Frage& copy = questions.candidateList.at(++candidates);
-            copy = entry;
+            copy = questions.questionStore.at(position);
             copy.Nr = position;
         }
     }

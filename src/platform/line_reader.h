@@ -27,6 +27,10 @@ class LineReader {
     TextEncoding encoding() const { return encoding_; }
     // Where the next line begins, counted in bytes of the content.
     qsizetype position() const { return position_; }
+    // Reads again from a position an earlier position() gave.
+    void rewindTo(qsizetype position) { position_ = position; }
+    // The whole content; the views readRawLine returns point into it.
+    const QByteArray& content() const { return content_; }
     // The next line without its line end, decoded; an empty text at the end.
     QString readLine();
     // The same line as raw bytes, valid while the reader lives.

@@ -1,8 +1,12 @@
 #include "platform/text_codec.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -43,32 +47,44 @@ bool isLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-// True when one of the eight bytes lies in 0x80..0x9F (top three bits 100).
-bool hasHighControlByte(std::uint64_t word) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    const std::uint64_t differs = (word & 0xE0E0E0E0E0E0E0E0ULL) ^ kHighBits;
-    return ((differs - kOnes) & ~differs & kHighBits) != 0;
-}
-
 }  // namespace
 
-QString decodeWindows1252(QByteArrayView bytes) {
-    // Latin-1 widening is vectorised by Qt; only words holding a byte 0x80..0x9F need the
-    // table after it.
-    if (bytes.isEmpty()) return {};
-    QString text = QString::fromLatin1(bytes.data(), bytes.size());
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype size = bytes.size();
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+void widenWindows1252(const char* bytes, qsizetype size, char16_t* out) {
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
     qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, in + i, sizeof word);
-        if (!hasHighControlByte(word)) continue;
-        for (qsizetype j = i; j < i + 8; ++j) out[j] = kDecodeTable[in[j]];
+#if defined(__SSE2__)
+    // The bulk is Latin-1: widen sixteen (then eight) bytes at once and patch the few that
+    // lie in 0x80..0x9F, whose top three bits are 100, from the table.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i topBits = _mm_set1_epi8(static_cast<char>(0xE0));
+    const __m128i highControls = _mm_set1_epi8(static_cast<char>(0x80));
+    const auto patch = [&](qsizetype from, __m128i chunk, unsigned lanes) {
+        const __m128i inRange = _mm_cmpeq_epi8(_mm_and_si128(chunk, topBits), highControls);
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(inRange)) & lanes; mask != 0;
+             mask &= mask - 1) {
+            const qsizetype at = from + std::countr_zero(mask);
+            out[at] = kHighControlRange[in[at] - 0x80];
+        }
+    };
+    for (; i + 16 <= size; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+        patch(i, chunk, 0xFFFF);
     }
+    if (i + 8 <= size) {
+        const __m128i chunk = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chunk, zero));
+        patch(i, chunk, 0xFF);
+        i += 8;
+    }
+#endif
     for (; i < size; ++i) out[i] = kDecodeTable[in[i]];
+}
+
+QString decodeWindows1252(QByteArrayView bytes) {
+    QString text;
+    assignWindows1252(text, bytes);
     return text;
 }
 
@@ -94,9 +110,7 @@ void assignWindows1252(QString& text, QByteArrayView bytes) {
     } else {
         text = QString(bytes.size(), Qt::Uninitialized);
     }
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) out[i] = kDecodeTable[in[i]];
+    widenWindows1252(bytes.data(), bytes.size(), reinterpret_cast<char16_t*>(text.data()));
 }
 
 void appendWindows1252(QByteArray& out, QStringView text) {

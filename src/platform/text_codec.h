@@ -11,6 +11,8 @@ namespace platform {
 // code page leaves undefined (0x81 0x8D 0x8F 0x90 0x9D) map to the C1 controls of the same
 // value, so every byte survives a read and a write unchanged.
 QString decodeWindows1252(QByteArrayView bytes);
+// The one rule behind both decoders: size bytes widened into size UTF-16 units at out.
+void widenWindows1252(const char* bytes, qsizetype size, char16_t* out);
 // Decodes into text, reusing its buffer when text holds one of its own, so reading a value
 // into a field takes no temporary.
 void assignWindows1252(QString& text, QByteArrayView bytes);

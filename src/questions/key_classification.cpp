@@ -1,6 +1,5 @@
 #include "questions/key_classification.h"
 
-#include <optional>
 #include <string_view>
 
 #include "platform/text_codec.h"
@@ -11,29 +10,12 @@ bool contains(std::string_view text, std::string_view word) {
     return text.find(word) != std::string_view::npos;
 }
 
-// The keys as the writer spells them, which every test above classifies the obvious way.
-std::optional<QuestionKey> writtenKey(std::string_view keyPart) {
-    if (keyPart.size() == 4) {
-        if (keyPart == "FZ1=") return QuestionKey::FZ1;
-        if (keyPart == "FZ2=") return QuestionKey::FZ2;
-        if (keyPart == "FZ3=") return QuestionKey::FZ3;
-        if (keyPart == "Min=") return QuestionKey::Min;
-        if (keyPart == "Max=") return QuestionKey::Max;
-    } else if (keyPart.size() == 10 && keyPart.starts_with("Antwort_") && keyPart[9] == '=') {
-        const char digit = keyPart[8];
-        if (digit >= '1' && digit <= '4') {
-            return static_cast<QuestionKey>(static_cast<int>(QuestionKey::Answer1) + digit - '1');
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 QuestionKey ClassifyKey(QByteArrayView keyBytes) {
     const std::string_view keyPart(keyBytes.data(), static_cast<std::size_t>(keyBytes.size()));
-    if (const auto key = writtenKey(keyPart)) return *key;
-    QuestionKey key = QuestionKey::Ignored;
+    QuestionKey key = classifyWrittenKey(keyBytes);
+    if (key != QuestionKey::Ignored) return key;
     if (contains(keyPart, "FZ1")) key = QuestionKey::FZ1;
     if (contains(keyPart, "FZ2")) key = QuestionKey::FZ2;
     if (contains(keyPart, "FZ3")) key = QuestionKey::FZ3;

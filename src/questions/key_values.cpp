@@ -1,7 +1,7 @@
 #include "questions/key_values.h"
 
-#include <QVarLengthArray>
 #include <algorithm>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/integer_conversion.h"
@@ -21,15 +21,8 @@ QByteArrayView valueAfterEquals(QByteArrayView line, qsizetype limit) {
 }
 
 std::int32_t readInteger(QByteArrayView text, platform::TextEncoding encoding) {
-    // Digits, signs and "$" are ASCII, so widening each byte converts exactly as decoding;
-    // only the error text needs the real decoding.
-    QVarLengthArray<char16_t, 128> units(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        units[i] = static_cast<unsigned char>(text[i]);
-    }
-    if (const auto value = platform::tryToInteger(QStringView(units.data(), units.size()))) {
-        return *value;
-    }
+    // Only the error text needs the real decoding.
+    if (const auto value = platform::tryBytesToInteger(text)) return *value;
     throw platform::ConversionError(
         platform::conversionErrorText(platform::decodeText(text, encoding)));
 }
@@ -41,18 +34,30 @@ using platform::TextEncoding;
 // Trimming works on the bytes in both encodings: a UTF-8 sequence holds no byte below 0x80.
 using platform::firstCharacters;
 
-// The value rules on what follows the "=" of a line; each decodes straight into its field.
-void assignQuestionLine(QString& line, QByteArrayView value, TextEncoding encoding) {
+// The value rules on what follows the "=" of a line.
+QByteArrayView questionLineBytes(QByteArrayView value, TextEncoding encoding) {
     const QByteArrayView trimmed =
         trimmedBytes(firstCharacters(value, kQuestionLineValueLength, encoding));
-    platform::assignText(line, firstCharacters(trimmed, kQuestionLineLength, encoding), encoding);
+    return firstCharacters(trimmed, kQuestionLineLength, encoding);
 }
 
 std::int32_t amountFrom(QByteArrayView line, QByteArrayView value, std::int32_t fallback,
                         TextEncoding encoding) {
-    if (!line.contains('0')) return fallback;
+    if (std::find(line.begin(), line.end(), '0') == line.end()) return fallback;
     return readInteger(trimmedBytes(firstCharacters(value, kAmountValueLength, encoding)),
                        encoding);
+}
+
+QByteArrayView answerBytes(QByteArrayView value, AnswerRule rule, TextEncoding encoding) {
+    return trimmedBytes(firstCharacters(value, rule.limit, encoding));
+}
+
+// The key part of a line up to and with its first "=", or nothing when it has none. Keys
+// are short: a plain scan beats a library search call on every line.
+std::optional<QByteArrayView> keyPartOf(QByteArrayView line) {
+    const auto equalsAt = std::find(line.begin(), line.end(), '=');
+    if (equalsAt == line.end()) return std::nullopt;
+    return line.first(equalsAt - line.begin() + 1);
 }
 
 // Each TAB becomes CR LF, written from the back within the room reserved for it.
@@ -71,8 +76,62 @@ void expandTabs(QString& text, qsizetype tabs) {
     }
 }
 
-void assignAnswer(QString& answer, QByteArrayView value, AnswerRule rule, TextEncoding encoding) {
-    const QByteArrayView bytes = trimmedBytes(firstCharacters(value, rule.limit, encoding));
+// What a section line sets: its key and, for a text key, the bytes its text decodes from
+// (cut and trimmed as the rules say); for Min and Max the amount.
+struct KeyLineValue {
+    QuestionKey key = QuestionKey::Ignored;
+    QByteArrayView text;
+    std::int32_t amount = 0;
+};
+
+KeyLineValue readKeyLine(QByteArrayView line, AnswerRule answers, TextEncoding encoding) {
+    const auto keyPart = keyPartOf(line);
+    if (!keyPart) return {};  // no key part, no key
+    KeyLineValue result;
+    result.key = ClassifyKey(*keyPart);
+    const QByteArrayView value = line.sliced(keyPart->size());
+    switch (result.key) {
+        case QuestionKey::Ignored:
+            break;
+        case QuestionKey::FZ1:
+        case QuestionKey::FZ2:
+        case QuestionKey::FZ3:
+            result.text = questionLineBytes(value, encoding);
+            break;
+        case QuestionKey::Min:
+            result.amount = amountFrom(line, value, kDisabledMin, encoding);
+            break;
+        case QuestionKey::Max:
+            result.amount = amountFrom(line, value, kMissingMax, encoding);
+            break;
+        default:
+            result.text = answerBytes(value, answers, encoding);
+            break;
+    }
+    return result;
+}
+
+QString* textFieldOf(Frage& question, QuestionKey key) {
+    switch (key) {
+        case QuestionKey::FZ1:
+            return &question.FZ1;
+        case QuestionKey::FZ2:
+            return &question.FZ2;
+        case QuestionKey::FZ3:
+            return &question.FZ3;
+        case QuestionKey::Ignored:
+        case QuestionKey::Min:
+        case QuestionKey::Max:
+            return nullptr;
+        default:
+            return &question.Antwort[answerNumberOf(key)];
+    }
+}
+
+}  // namespace
+
+void assignAnswerText(QString& answer, QByteArrayView bytes, AnswerRule rule,
+                      TextEncoding encoding) {
     // A TAB is one byte in both encodings.
     const qsizetype tabs = rule.tabsToLineBreaks ? std::count(bytes.begin(), bytes.end(), '\t') : 0;
     if (tabs > 0) {
@@ -83,37 +142,39 @@ void assignAnswer(QString& answer, QByteArrayView value, AnswerRule rule, TextEn
     if (tabs > 0) expandTabs(answer, tabs);
 }
 
-}  // namespace
-
 QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answers,
                          TextEncoding encoding) {
-    // Keys are short: a plain scan beats a library search call on every line.
-    const auto equalsAt = std::find(line.begin(), line.end(), '=');
-    if (equalsAt == line.end()) return QuestionKey::Ignored;  // no key part, no key
-    const qsizetype equals = equalsAt - line.begin();
-    const QuestionKey key = ClassifyKey(line.first(equals + 1));
-    const QByteArrayView value = line.sliced(equals + 1);
-    switch (key) {
-        case QuestionKey::Ignored:
-            break;
-        case QuestionKey::FZ1:
-            assignQuestionLine(question.FZ1, value, encoding);
-            break;
-        case QuestionKey::FZ2:
-            assignQuestionLine(question.FZ2, value, encoding);
-            break;
-        case QuestionKey::FZ3:
-            assignQuestionLine(question.FZ3, value, encoding);
-            break;
-        case QuestionKey::Min:
-            question.Min = amountFrom(line, value, kDisabledMin, encoding);
-            break;
-        case QuestionKey::Max:
-            question.Max = amountFrom(line, value, kMissingMax, encoding);
-            break;
-        default:
-            assignAnswer(question.Antwort[answerNumberOf(key)], value, answers, encoding);
-            break;
+    const KeyLineValue value = readKeyLine(line, answers, encoding);
+    if (value.key == QuestionKey::Min) {
+        question.Min = value.amount;
+    } else if (value.key == QuestionKey::Max) {
+        question.Max = value.amount;
+    } else if (QString* field = textFieldOf(question, value.key)) {
+        if (answerNumberOf(value.key) > 0) {
+            assignAnswerText(*field, value.text, answers, encoding);
+        } else {
+            platform::assignText(*field, value.text, encoding);
+        }
+    }
+    return value.key;
+}
+
+QuestionKey storeKeyLine(LoadedSection& section, QByteArrayView line, TextEncoding encoding) {
+    // The reader's hot path: one pass per line, the text left as bytes.
+    const auto keyPart = keyPartOf(line);
+    if (!keyPart) return QuestionKey::Ignored;
+    QuestionKey key = classifyWrittenKey(*keyPart);
+    if (key == QuestionKey::Ignored) key = ClassifyKey(*keyPart);
+    const QByteArrayView value = line.sliced(keyPart->size());
+    if (const int text = loadedTextIndex(key); text >= 0) {
+        section.texts[text] = text < LoadedSection::kFirstAnswer
+                                  ? questionLineBytes(value, encoding)
+                                  : answerBytes(value, kMainReaderAnswers, encoding);
+        section.textsSet |= 1U << text;
+    } else if (key == QuestionKey::Min) {
+        section.status.Min = amountFrom(line, value, kDisabledMin, encoding);
+    } else if (key == QuestionKey::Max) {
+        section.status.Max = amountFrom(line, value, kMissingMax, encoding);
     }
     return key;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/text_encoding.h"
 #include "questions/key_classification.h"
+#include "questions/pending_questions.h"
 #include "questions/question.h"
 
 // Limits of the values taken from key lines, in characters (one byte each in Windows-1252).
@@ -34,7 +35,15 @@ struct AnswerRule {
 inline constexpr AnswerRule kMainReaderAnswers{kAnswerLength, true};
 inline constexpr AnswerRule kImportAnswers{kImportedAnswerLength, false};
 
+// Decodes an answer's bytes into answer, its TABs turned into CR LF when the rule says so.
+void assignAnswerText(QString& answer, QByteArrayView bytes, AnswerRule rule,
+                      platform::TextEncoding encoding);
+
 // Classifies a section line and stores its value into the field it names; lines without a
 // known key change nothing. Returns the key.
 QuestionKey storeKeyLine(Frage& question, QByteArrayView line, AnswerRule answers,
                          platform::TextEncoding encoding = platform::TextEncoding::windows1252);
+
+// The same rules for the main reader, keeping the text's bytes undecoded in section.
+QuestionKey storeKeyLine(LoadedSection& section, QByteArrayView line,
+                         platform::TextEncoding encoding);

@@ -41,6 +41,8 @@ struct Frage {
 };
 
 inline constexpr qsizetype kQuestionLineLength = 120;
+// Question numbers run from 1 to this.
+inline constexpr int kQuestionPositions = 10000;
 // A Min of this amount disables a question: it is marked used on loading and never asked.
 inline constexpr std::int32_t kDisabledMin = 1000000;
 
@@ -51,3 +53,16 @@ QString cutQuestionLine(QStringView text);
 Frage blankQuestion();
 // What every entry holds when the program starts, before any file is read.
 Frage startQuestion();
+
+// A record's numbers without its texts: what counting and drawing questions look at.
+struct QuestionStatus {
+    std::int32_t Min = 0;
+    std::int32_t Max = 0;
+    std::int32_t Nr = 0;
+    bool Used = false;
+
+    bool operator==(const QuestionStatus&) const = default;
+};
+inline QuestionStatus statusOf(const Frage& question) {
+    return {question.Min, question.Max, question.Nr, question.Used};
+}

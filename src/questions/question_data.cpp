@@ -17,7 +17,8 @@ std::int32_t countRemainingQuestions(const QuestionData& data) {
     const int last = std::clamp(data.questionCount, 0, QuestionTable::kSize);
     std::int32_t remaining = 0;
     for (int position = 1; position <= last; ++position) {
-        const Frage& question = data.questionStore.at(position);
+        // The numbers alone: counting decodes no text.
+        const QuestionStatus question = data.questionStore.statusAt(position);
         if (!question.Used && question.Min < kDisabledMin) ++remaining;
     }
     return remaining;

@@ -38,10 +38,17 @@ void appendText(QString& out, QStringView text, bool inField) {
     out.append(text);
 }
 
+// The first CR LF of the text, found by its CR: most answers hold none.
+qsizetype lineBreakIn(QStringView text) {
+    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', cr + 1)) {
+        if (cr + 1 < text.size() && text[cr + 1] == u'\n') return cr;
+    }
+    return -1;
+}
+
 void appendExportAnswer(QString& out, const QString& answer, bool inField) {
     QStringView rest = QStringView(answer).mid(1, kExportAnswerLength);
-    for (qsizetype lineBreak = rest.indexOf(u"\r\n"); lineBreak >= 0;
-         lineBreak = rest.indexOf(u"\r\n")) {
+    for (qsizetype lineBreak = lineBreakIn(rest); lineBreak >= 0; lineBreak = lineBreakIn(rest)) {
         appendText(out, rest.first(lineBreak), inField);
         out.append(u' ');
         rest = rest.sliced(lineBreak + 2);

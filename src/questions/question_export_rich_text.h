@@ -15,8 +15,10 @@ QByteArray richTextDocument(const QStringList& paragraphs, const QString& fontNa
 // is written.
 class RichTextWriter {
   public:
-    // expectedSize: the bytes the whole document is likely to take, reserved at once.
-    RichTextWriter(const QString& fontName, int pointSize, qsizetype expectedSize = 0);
+    // expectedSize: the bytes the whole document is likely to take, reserved at once. room: a
+    // buffer of an earlier document to write into again, so its pages are not taken anew.
+    RichTextWriter(const QString& fontName, int pointSize, qsizetype expectedSize = 0,
+                   QByteArray room = {});
     void addParagraph(QStringView paragraph);
     // The closed document; the writer is spent.
     QByteArray finish();

@@ -53,20 +53,45 @@ std::int32_t sectionNumber(QByteArrayView line, platform::TextEncoding encoding)
     return readInteger(trimmedBytes(QByteArrayView(rest.data(), rest.size())), encoding);
 }
 
-bool hasValidMarker(const QString& answer) {
+bool hasValidMarker(QStringView answer) {
     return !answer.isEmpty() && (answer.front() == u'0' || answer.front() == u'1');
 }
 
-// The question loop; false when a question error stopped the load.
+// The markers are ASCII in both encodings and an answer's bytes are trimmed, so its first
+// byte is its first character.
+bool hasValidMarkers(const LoadedSection& section, const Frage& blank) {
+    for (int k = 1; k <= Answers::kCount; ++k) {
+        const int text = loadedTextIndex(
+            static_cast<QuestionKey>(static_cast<int>(QuestionKey::Answer1) + k - 1));
+        if (!(section.textsSet & (1U << text))) {
+            if (!hasValidMarker(blank.Antwort[k])) return false;
+            continue;
+        }
+        const QByteArrayView bytes = section.texts[text];
+        if (bytes.isEmpty() || (bytes.front() != '0' && bytes.front() != '1')) return false;
+    }
+    return true;
+}
+
+// A section the load refuses or breaks off in is decoded as it always was, so the work
+// question holds what an eager read leaves in it.
+void readSectionEagerly(LineReader& reader, qsizetype sectionStart, QuestionData& data) {
+    reader.rewindTo(sectionStart);
+    readSectionOverBlank(reader, data.workQuestion, data.blankQuestion);
+}
+
+// The question loop; false when a question error stopped the load. Sections are stored
+// undecoded; the work question is the last one stored, decoded, at the end.
 bool readSections(QuestionData& data, LineReader& reader, QuestionLoadView& view) {
     Frage& question = data.workQuestion;
-    // Each question read is swapped into its place, so the next one decodes into the texts
-    // the place held before; the work question is the last one read again at the end.
     std::int32_t lastStored = 0;
     const auto lastReadAgain = [&] {
         if (lastStored > 0) question = data.questionStore.at(lastStored);
     };
     const std::int32_t numberBefore = question.Nr;
+    const auto pending = std::make_shared<PendingQuestions>(reader.content(), reader.encoding(),
+                                                            data.blankQuestion, data.questionCount);
+    LoadedSection section;
     try {
         for (;;) {
             QByteArrayView line;
@@ -85,18 +110,24 @@ bool readSections(QuestionData& data, LineReader& reader, QuestionLoadView& view
                 view.reportFaultyQuestion(number);
                 return false;
             }
-            readSectionOverBlank(reader, question, data.blankQuestion);
-            question.Used = false;
-            question.Nr = number;
-            // The answers' TABs became line breaks as they were read.
-            for (const QString& answer : question.Antwort) {
-                if (!hasValidMarker(answer)) {
-                    view.reportFaultyQuestion(number);
-                    return false;
-                }
+            const qsizetype sectionStart = reader.position();
+            try {
+                readLoadedSection(reader, data.blankQuestion, section);
+            } catch (...) {
+                // Throws the same error again, leaving the texts read before it.
+                if (lastStored == 0) readSectionEagerly(reader, sectionStart, data);
+                throw;
             }
-            if (question.Min == kDisabledMin) question.Used = true;
-            std::swap(data.questionStore.recordToOverwrite(number), question);
+            if (!hasValidMarkers(section, data.blankQuestion)) {
+                readSectionEagerly(reader, sectionStart, data);
+                question.Used = false;
+                question.Nr = number;
+                view.reportFaultyQuestion(number);
+                return false;
+            }
+            section.status.Nr = number;
+            section.status.Used = section.status.Min == kDisabledMin;
+            data.questionStore.putLoaded(number, section, pending);
             lastStored = number;
             if (number >= data.questionCount || reader.atEnd()) {
                 lastReadAgain();

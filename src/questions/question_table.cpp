@@ -13,44 +13,123 @@ std::size_t recordIndex(int position) {
     return static_cast<std::size_t>(position - 1);
 }
 
+int positionOf(std::size_t index) {
+    return static_cast<int>(index) + 1;
+}
+
 }  // namespace
 
-QuestionTable::QuestionTable(const Frage& content) : content_(content) {
-    // Reserved, not built: memory is taken as records are reached, and it never moves.
-    records_.reserve(kSize);
-    fillsSeen_.reserve(kSize);
+QuestionTable::QuestionTable(const Frage& content) : content_(content) {}
+
+QuestionTable::QuestionTable(const QuestionTable& other) {
+    *this = other;
 }
 
-std::size_t QuestionTable::reach(int position) {
-    const std::size_t index = recordIndex(position);
-    if (index >= records_.size()) {
-        records_.resize(index + 1);
-        fillsSeen_.resize(index + 1, 0);
+QuestionTable& QuestionTable::operator=(const QuestionTable& other) {
+    if (this == &other) return *this;
+    other.decodeAllPending();
+    pending_.reset();
+    fills_ = other.fills_;
+    content_ = other.content_;
+    // Record by record into the places this table has, so references into it stay valid.
+    for (std::size_t b = 0; b < kBlocks; ++b) {
+        const Block* from = other.blocks_[b].get();
+        std::unique_ptr<Block>& to = blocks_[b];
+        if (!from) {
+            if (to) to->fillsSeen.fill(0);  // none current: each takes the content when reached
+            continue;
+        }
+        if (!to) {
+            to = std::make_unique<Block>(*from);
+            continue;
+        }
+        for (std::size_t slot = 0; slot < kBlockRecords; ++slot) {
+            if (from->records[slot] && to->records[slot]) {
+                *to->records[slot] = *from->records[slot];
+            } else if (from->records[slot]) {
+                to->records[slot].emplace(*from->records[slot]);
+            }
+        }
+        to->fillsSeen = from->fillsSeen;
     }
-    return index;
+    return *this;
 }
 
-Frage& QuestionTable::reachedAt(int position) {
-    const std::size_t index = reach(position);
-    if (!isCurrent(index)) {
-        records_[index] = content_;
-        fillsSeen_[index] = fills_;
+QuestionTable::~QuestionTable() = default;
+
+std::optional<Frage>& QuestionTable::placeOf(std::size_t index) const {
+    std::unique_ptr<Block>& block = blocks_[index / kBlockRecords];
+    if (!block) block = std::make_unique<Block>();
+    return block->records[index % kBlockRecords];
+}
+
+bool QuestionTable::isCurrent(std::size_t index) const {
+    const Block* block = blocks_[index / kBlockRecords].get();
+    return block && block->fillsSeen[index % kBlockRecords] == fills_;
+}
+
+void QuestionTable::decodePending(std::size_t index) const {
+    std::optional<Frage>& record = placeOf(index);
+    if (!record) record.emplace();
+    pending_->decodeInto(positionOf(index), *record);
+    blocks_[index / kBlockRecords]->fillsSeen[index % kBlockRecords] = fills_;
+    if (pending_->empty()) pending_.reset();  // nothing points into the file's bytes now
+}
+
+void QuestionTable::decodeAllPending() const {
+    for (std::size_t index = 0; pending_ && index < static_cast<std::size_t>(kSize); ++index) {
+        if (pending_->holds(positionOf(index))) decodePending(index);
     }
-    return records_[index];
 }
 
-const Frage& QuestionTable::at(int position) const {
+Frage& QuestionTable::reachedAt(int position) const {
     const std::size_t index = recordIndex(position);
-    return index < records_.size() && isCurrent(index) ? records_[index] : content_;
+    if (isCurrent(index)) return *placeOf(index);
+    if (pending_ && pending_->holds(position)) {
+        decodePending(index);
+        return *placeOf(index);
+    }
+    std::optional<Frage>& record = placeOf(index);
+    record = content_;
+    blocks_[index / kBlockRecords]->fillsSeen[index % kBlockRecords] = fills_;
+    return *record;
+}
+
+const Frage& QuestionTable::unbuiltAt(int position) const {
+    recordIndex(position);  // refuses a position outside the table
+    if (pending_ && pending_->holds(position)) return reachedAt(position);
+    return content_;  // an unreached record is the fill's content: nothing to build
+}
+
+QuestionStatus QuestionTable::unbuiltStatusAt(int position) const {
+    const std::size_t index = recordIndex(position);
+    if (isCurrent(index)) return statusOf(*placeOf(index));
+    if (pending_ && pending_->holds(position)) return pending_->statusAt(position);
+    return statusOf(content_);
 }
 
 void QuestionTable::fill(const Frage& content) {
     content_ = content;
     ++fills_;
+    pending_.reset();
 }
 
-Frage& QuestionTable::recordToOverwrite(int position) {
-    const std::size_t index = reach(position);
-    fillsSeen_[index] = fills_;
-    return records_[index];
+void QuestionTable::putLoaded(int position, const LoadedSection& section,
+                              const std::shared_ptr<PendingQuestions>& pending) {
+    const std::size_t index = recordIndex(position);
+    if (pending_ != pending) {
+        decodeAllPending();
+        pending_ = pending;
+    }
+    if (pending_->keep(position, section)) {
+        // A record built before no longer holds the position's content.
+        if (isCurrent(index)) blocks_[index / kBlockRecords]->fillsSeen[index % kBlockRecords] = 0;
+        return;
+    }
+    pending_->forget(position);  // an earlier section of the same number
+    std::optional<Frage>& record = placeOf(index);
+    if (!record) record.emplace();
+    decodeSection(section, pending_->blank(), pending_->encoding(), *record);
+    blocks_[index / kBlockRecords]->fillsSeen[index % kBlockRecords] = fills_;
+    if (pending_->empty()) pending_.reset();
 }

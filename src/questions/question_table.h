@@ -1,46 +1,88 @@
 #pragma once
 
-#include <vector>
+#include <array>
+#include <memory>
+#include <optional>
 
+#include "questions/pending_questions.h"
 #include "questions/question.h"
 
-// A fixed table of 10000 question records at positions 1 to 10000, allocated once, so a
-// record never moves. Every access goes through at(), which refuses positions outside the
-// table. A record is built when first reached, and filling is O(1): a record takes the
-// fill's content when it is next reached, so a load pays only for the records it reads.
+// A fixed table of 10000 question records at positions 1 to 10000. Every access goes
+// through at(), which refuses positions outside the table. A record is built in place the
+// first time it is reached and never moves, and a record nobody reaches is never built.
+// Filling is O(1): a record takes the fill's content when it is next reached. A loaded
+// section stays undecoded until its record is first reached, so a load pays for bytes, not
+// for texts nobody looks at.
 class QuestionTable {
   public:
-    static constexpr int kSize = 10000;
+    static constexpr int kSize = kQuestionPositions;
 
     explicit QuestionTable(const Frage& content = Frage{});
+    // A copy decodes the original's pending sections first, so both share their texts.
+    // Assigning keeps this table's records in their places.
+    QuestionTable(const QuestionTable& other);
+    QuestionTable& operator=(const QuestionTable& other);
+    QuestionTable(QuestionTable&&) noexcept = default;
+    QuestionTable& operator=(QuestionTable&&) noexcept = default;
+    ~QuestionTable();
 
     static constexpr bool contains(int position) { return position >= 1 && position <= kSize; }
 
     // Throws std::out_of_range for a position outside 1..10000.
     Frage& at(int position) {
-        // The game's draw reaches every record per click: the usual case stays inline.
-        const auto index = static_cast<std::size_t>(position - 1);
-        if (contains(position) && index < records_.size() && isCurrent(index)) {
-            return records_[index];
-        }
+        if (Frage* record = builtRecord(position)) return *record;
         return reachedAt(position);
     }
-    const Frage& at(int position) const;
+    const Frage& at(int position) const {
+        if (const Frage* record = builtRecord(position)) return *record;
+        return unbuiltAt(position);
+    }
+    // Min, Max, Nr and Used of a record, without decoding its texts.
+    QuestionStatus statusAt(int position) const {
+        if (const Frage* record = builtRecord(position)) return statusOf(*record);
+        return unbuiltStatusAt(position);
+    }
 
+    // Every record takes content; pending sections are dropped.
     void fill(const Frage& content);
 
-    // The record as it lies, filled or not, for a caller that overwrites all of it: a reader
-    // swaps its question in and reuses the old record's texts for the next one.
-    Frage& recordToOverwrite(int position);
+    // The section becomes the position's record, decoded from pending's bytes when first
+    // reached. Sections still pending from another load are decoded first.
+    void putLoaded(int position, const LoadedSection& section,
+                   const std::shared_ptr<PendingQuestions>& pending);
 
   private:
-    // The index of the position, its record built if it was not yet.
-    std::size_t reach(int position);
-    Frage& reachedAt(int position);
-    bool isCurrent(std::size_t index) const { return fillsSeen_[index] == fills_; }
+    static constexpr std::size_t kBlockRecords = 32;
+    static constexpr std::size_t kBlocks = (kSize + kBlockRecords - 1) / kBlockRecords;
 
-    std::vector<Frage> records_;
-    std::vector<unsigned> fillsSeen_;  // per record, the fill it has taken
+    // Records are built in place in blocks taken on first touch, so they never move.
+    struct Block {
+        std::array<std::optional<Frage>, kBlockRecords> records;
+        std::array<unsigned, kBlockRecords> fillsSeen{};  // per record, the fill it took; 0: none
+    };
+
+    // The game's draw and the designer's undo reach every record per click: the usual case,
+    // a record built and current, stays inline.
+    Frage* builtRecord(int position) const {
+        if (!contains(position)) return nullptr;
+        const auto index = static_cast<std::size_t>(position - 1);
+        Block* block = blocks_[index / kBlockRecords].get();
+        const std::size_t slot = index % kBlockRecords;
+        return block && block->fillsSeen[slot] == fills_ ? &*block->records[slot] : nullptr;
+    }
+    Frage& reachedAt(int position) const;
+    const Frage& unbuiltAt(int position) const;
+    QuestionStatus unbuiltStatusAt(int position) const;
+    // The record's place, its block taken if needed; the record itself may be unbuilt.
+    std::optional<Frage>& placeOf(std::size_t index) const;
+    bool isCurrent(std::size_t index) const;
+    void decodePending(std::size_t index) const;
+    void decodeAllPending() const;
+
+    // Reaching a record is logically const: what at() returns does not depend on whether
+    // it was built before.
+    mutable std::array<std::unique_ptr<Block>, kBlocks> blocks_;
+    mutable std::shared_ptr<PendingQuestions> pending_;
     unsigned fills_ = 1;
     Frage content_;  // the last fill's content
 };

@@ -14,17 +14,6 @@ QStringView trimmedText(QStringView text) {
     return text.sliced(begin, end - begin);
 }
 
-QByteArrayView trimmedBytes(QByteArrayView bytes) {
-    qsizetype begin = 0;
-    qsizetype end = bytes.size();
-    auto trimmedAway = [&](qsizetype i) {
-        return static_cast<unsigned char>(bytes[i]) <= kLastTrimmedCode;
-    };
-    while (begin < end && trimmedAway(begin)) ++begin;
-    while (end > begin && trimmedAway(end - 1)) --end;
-    return bytes.sliced(begin, end - begin);
-}
-
 QString TabsToLineBreaks(QString text) {
     qsizetype tab = text.indexOf(u'\t');
     if (tab < 0) return text;

@@ -52,3 +52,10 @@ void readSectionOverBlank(platform::LineReader& reader, Frage& question, const F
     keep(question.Antwort[3], blank.Antwort[3], QuestionKey::Answer3);
     keep(question.Antwort[4], blank.Antwort[4], QuestionKey::Answer4);
 }
+
+void readLoadedSection(platform::LineReader& reader, const Frage& blank, LoadedSection& section) {
+    section.textsSet = 0;
+    section.status = {blank.Min, blank.Max, blank.Nr, blank.Used};
+    for (int i = 0; i < kSectionKeyLines; ++i)
+        storeKeyLine(section, reader.readRawLine(), reader.encoding());
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
+#include "platform/text_codec.h"
 
 namespace {
 
@@ -18,7 +19,12 @@ class IntegerRule : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IntegerRule, ConvertsOrRefuses) {
     const auto& [text, expected] = GetParam();
-    EXPECT_EQ(tryToInteger(text), expected) << QString::fromUtf16(text).toStdString();
+    const QString decoded = QString::fromUtf16(text);
+    EXPECT_EQ(tryToInteger(text), expected) << decoded.toStdString();
+    // The same rule on the bytes, in either encoding a file comes in.
+    EXPECT_EQ(platform::tryBytesToInteger(decoded.toUtf8()), expected) << decoded.toStdString();
+    EXPECT_EQ(platform::tryBytesToInteger(platform::encodeWindows1252(decoded)), expected)
+        << decoded.toStdString();
 }
 
 constexpr std::nullopt_t kFails = std::nullopt;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringDecoder>
+#include <array>
 
 #include "platform/atomic_writer.h"
 
@@ -29,6 +30,30 @@ TEST(TextCodec, EveryByteSurvivesDecodeAndEncode) {
         const QString text = decodeWindows1252(bytes);
         ASSERT_EQ(text.size(), bytes.size());
         EXPECT_EQ(encodeWindows1252(text), bytes) << "offset " << offset;
+    }
+}
+
+// The vector path widens sixteen and eight bytes at a time and patches 0x80..0x9F; single
+// bytes go through the table alone. Every byte value passes every lane of every length.
+TEST(TextCodec, WideningAgreesWithTheTableInEveryLaneAndLength) {
+    std::array<char16_t, 256> alone{};
+    for (int byte = 0; byte < 256; ++byte) {
+        alone[byte] = decodeWindows1252(QByteArray(1, static_cast<char>(byte))).at(0).unicode();
+    }
+    for (const qsizetype length : {2, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32, 33, 47, 48, 49}) {
+        for (int first = 0; first < 256; ++first) {
+            QByteArray bytes(length, '\0');
+            for (qsizetype i = 0; i < length; ++i) bytes[i] = static_cast<char>(first + i * 41);
+            const QString text = decodeWindows1252(bytes);
+            ASSERT_EQ(text.size(), length);
+            for (qsizetype i = 0; i < length; ++i) {
+                ASSERT_EQ(text.at(i).unicode(), alone[static_cast<unsigned char>(bytes[i])])
+                    << "length " << length << ", byte " << i;
+            }
+            QString reused(64, u'z');
+            platform::assignWindows1252(reused, bytes);
+            ASSERT_EQ(reused, text) << "into a buffer of its own, length " << length;
+        }
     }
 }
 

@@ -18,6 +18,10 @@ TEST(ClassifyKey, LaterTestsOverrideAndOnlyMinMaxMustBeginTheKey) {
         {"Max=", QuestionKey::Max},
         {"Antwort_1=", QuestionKey::Answer1},
         {"Antwort_4=", QuestionKey::Answer4},
+        {"FZ4=", QuestionKey::Ignored},
+        {"Mix=", QuestionKey::Ignored},
+        {"Antwort_0=", QuestionKey::Ignored},
+        {"Antwurt_1=", QuestionKey::Ignored},
         {"  FZ2 =", QuestionKey::FZ2},
         {"xAntwort_3=", QuestionKey::Answer3},
         {" Min=", QuestionKey::Ignored},
@@ -34,6 +38,11 @@ TEST(ClassifyKey, LaterTestsOverrideAndOnlyMinMaxMustBeginTheKey) {
     };
     for (const KeyCase& keyCase : cases) {
         EXPECT_EQ(ClassifyKey(QByteArrayView(keyCase.keyPart)), keyCase.key) << keyCase.keyPart;
+        // The reader's shortcut for written keys names a key only where the rule names it.
+        const QuestionKey written = classifyWrittenKey(QByteArrayView(keyCase.keyPart));
+        if (written != QuestionKey::Ignored) {
+            EXPECT_EQ(written, keyCase.key) << keyCase.keyPart;
+        }
     }
 }
 

@@ -158,10 +158,10 @@ TEST_F(SmallStore, Version5WritesEveryEntryAsARichTextDocument) {
 }
 
 TEST(RichTextDocument, EscapesWhatTheMarkupWouldTakeAsItsOwn) {
-    const QByteArray document = richTextDocument(
-        {u"a\\b{c}"_s, u"x\ty"_s, u"Käse € Œ"_s, u"lone\nLF\rCR"_s, u" lead"_s, u"Ω"_s,
-         u"\U0001F600 \xD83D!\xD83D"_s, u"\x7F\xA0\xFF\x81"_s},
-        u"Courier New"_s, 10);
+    const QByteArray document =
+        richTextDocument({u"a\\b{c}"_s, u"x\ty"_s, u"Käse € Œ"_s, u"lone\nLF\rCR"_s, u" lead"_s,
+                          u"Ω"_s, u"\U0001F600 \xD83D!\xD83D"_s, u"\x7F\xA0\xFF\x81"_s},
+                         u"Courier New"_s, 10);
     EXPECT_TRUE(
         document.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0"
                             "{\\fonttbl{\\f0\\fnil\\fcharset0 Courier New;}}"));
@@ -178,6 +178,31 @@ TEST(RichTextDocument, EscapesWhatTheMarkupWouldTakeAsItsOwn) {
               "? ?!?\\par\r\n"
               "\x7F\\'a0\\'ff\\'81\\par\r\n"
               "}\r\n");
+}
+
+// Plain characters are copied in blocks; a character to escape must be found wherever it
+// falls in a block, and the block around it must come out whole.
+TEST(RichTextDocument, EscapesACharacterAtEveryPlaceOfABlock) {
+    struct Escape {
+        QString character;
+        QByteArray written;
+    };
+    const Escape escapes[] = {
+        {u"\\"_s, "\\\\"},    {u"{"_s, "\\{"},     {u"}"_s, "\\}"},      {u"\t"_s, "\\tab "},
+        {u"\x1F"_s, "\\'1f"}, {u"\x7F"_s, "\x7F"}, {u"\xE9"_s, "\\'e9"}, {u"€"_s, "\\'80"},
+        {u"Ω"_s, "?"},        {u"\uFFFF"_s, "?"},  {u" "_s, " "},        {u"~"_s, "~"},
+    };
+    const QByteArray header = richTextDocument({}, u"Arial"_s, 8).chopped(3);
+    for (const Escape& escape : escapes) {
+        for (int before = 0; before <= 17; ++before) {
+            const QString text =
+                QString(before, u'a') + escape.character + QString(17 - before, u'b');
+            const QByteArray expected = QByteArray(before, 'a') + escape.written +
+                                        QByteArray(17 - before, 'b') + "\\par\r\n}\r\n";
+            EXPECT_EQ(richTextDocument({text}, u"Arial"_s, 8), header + expected)
+                << escape.written.constData() << " after " << before;
+        }
+    }
 }
 
 TEST(RichTextDocument, WithoutParagraphsIsStillADocument) {
@@ -253,6 +278,28 @@ TEST_F(ExportCommand, Version5GoesThroughTheRichTextFieldIntoTheRtfFile) {
     EXPECT_EQ(window[u"Exporttext"_s].text, lines.join(u"\r\n"_s));
     EXPECT_EQ(window[u"ExportMemo"_s].text, u"ExportMemo"_s);
     EXPECT_EQ(fileBytes(u"quiz.rtf"_s), richTextDocument(lines, u"Arial"_s, 8));
+}
+
+// The buffers of one export are written into again by the next: a smaller store must leave
+// nothing of the larger one behind, in the field or in the file.
+TEST_F(ExportCommand, ASecondExportOfASmallerStoreHoldsOnlyItsOwnLines) {
+    for (const bool spreadsheet : {false, true}) {
+        state.exportToSpreadsheet = spreadsheet;
+        const QString field = spreadsheet ? u"ExportMemo"_s : u"Exporttext"_s;
+        const QString file = spreadsheet ? u"quiz.csv"_s : u"quiz.rtf"_s;
+        data.questionCount = 3;
+        for (int position = 2; position <= 3; ++position) {
+            data.questionStore.at(position) =
+                questionOf(u"Noch eine Frage"_s, 0, 100, {u"1a"_s, u"0b"_s, u"0c"_s, u"0d"_s});
+        }
+        designer::exportButtonClicked(state, data, window);
+        data.questionCount = 1;
+        designer::exportButtonClicked(state, data, window);
+        const QStringList lines = spreadsheet ? spreadsheetLines(data) : version5Lines(data);
+        EXPECT_EQ(window[field].text, lines.join(u"\r\n"_s));
+        EXPECT_EQ(fileBytes(file),
+                  spreadsheet ? spreadsheetFile(lines) : richTextDocument(lines, u"Arial"_s, 8));
+    }
 }
 
 TEST_F(ExportCommand, AFileThatCannotBeCreatedIsReportedByName) {
