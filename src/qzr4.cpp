@@ -10,6 +10,7 @@
 #include "ui/application.h"
 #include "ui/qt/built_in_picture.h"
 #include "ui/qt/first_frame_exit.h"
+#include "ui/qt/font_database_warm_up.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/look.h"
 #include "ui/qt/pictures_decoded_ahead.h"
@@ -25,7 +26,9 @@ int main(int argc, char** argv) {
     QStringList parameters;
     for (int i = 1; i < argc; ++i) parameters << QString::fromLocal8Bit(argv[i]);
     QApplication qtApplication(argc, argv);
-    // The game window's pictures are decoded while its widgets are built.
+    // The fonts on the system and the game window's pictures are read while the windows are
+    // built.
+    const ui::qt::FontDatabaseWarmUp fontDatabase;
     platform::Form gameDesign(QStringLiteral("Form1"));
     designForm1(gameDesign);
     const QScreen* screen = QGuiApplication::primaryScreen();
