@@ -13,8 +13,6 @@ class FontDatabaseWarmUp {
   public:
     FontDatabaseWarmUp();
     ~FontDatabaseWarmUp();
-    FontDatabaseWarmUp(const FontDatabaseWarmUp&) = delete;
-    FontDatabaseWarmUp& operator=(const FontDatabaseWarmUp&) = delete;
 
   private:
     std::thread worker_;
