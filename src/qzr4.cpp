@@ -4,9 +4,12 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <optional>
 
 #include "forms/design_constants.h"
 #include "forms/form1_design.h"
+#include "questions/prefetched_question_file.h"
+#include "shell/switches.h"
 #include "ui/application.h"
 #include "ui/qt/built_in_picture.h"
 #include "ui/qt/first_frame_exit.h"
@@ -25,6 +28,10 @@ int main(int argc, char** argv) {
     // The parameters as given, before Qt takes out the options it knows.
     QStringList parameters;
     for (int i = 1; i < argc; ++i) parameters << QString::fromLocal8Bit(argv[i]);
+    // The question file is read on a thread of its own while Qt starts and the windows are
+    // built; the start-up takes the result when it loads that file.
+    std::optional<PrefetchedQuestionFile> prefetched;
+    if (const auto fileName = questionFileSwitch(parameters)) prefetched.emplace(*fileName);
     QApplication qtApplication(argc, argv);
     // The fonts on the system and the game window's pictures are read while the windows are
     // built.
@@ -51,6 +58,7 @@ int main(int argc, char** argv) {
     Application application(services);
     application.form2.useUndoHistory(designerHistory);
     application.form2.useSheetOutput(sheetOutput);
+    if (prefetched) application.form1.usePrefetchedQuestionFile(*prefetched);
     ui::qt::QtDesktopView view(application.desktop);
     services.beforeModal = [&view] { view.sync(); };
     sheetOutput.beforeModal = services.beforeModal;

@@ -136,3 +136,12 @@ void ReadCommandLine(CommandLineContext& context) {
                                        : context.texts.audienceJokerHint;
     }
 }
+
+std::optional<QString> questionFileSwitch(const QStringList& parameters) {
+    std::optional<QString> fileName;
+    for (const QString& parameter : parameters) {
+        const auto option = parseSwitch(parameter);
+        if (option && option->letter == u'D') fileName = option->value;
+    }
+    return fileName;
+}

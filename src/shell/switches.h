@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <optional>
 
 #include "platform/form.h"
 #include "platform/services.h"
@@ -28,3 +31,7 @@ struct CommandLineContext {
 // language texts and the B switch prepares and loads the best list at once, so their errors
 // arrive here.
 void ReadCommandLine(CommandLineContext& context);
+
+// The file the D switches of these parameters name, the last one counting, as ReadCommandLine
+// takes it; nothing when no D switch is given.
+std::optional<QString> questionFileSwitch(const QStringList& parameters);

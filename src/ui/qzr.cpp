@@ -1,5 +1,7 @@
 #include "ui/qzr.h"
 
+#include <utility>
+
 #include "forms/form1_design.h"
 #include "questions/question_file_reader.h"
 #include "shell/startup.h"
@@ -38,7 +40,11 @@ void TForm1::FormActivate() {
         form.close();
         return;
     }
-    FragenEinlesen(program_.questions.questionFileName);
+    // The store was just blanked, as the read begun ahead started from.
+    PrefetchedQuestionFile* prefetched = std::exchange(prefetched_, nullptr);
+    const QString& fileName = program_.questions.questionFileName;
+    if (prefetched && prefetched->takeInto(program_.questions, fileName, *this)) return;
+    FragenEinlesen(fileName);
 }
 
 void TForm1::FragenEinlesen(const QString& fileName) {
