@@ -28,11 +28,12 @@ int main(int argc, char** argv) {
     // The parameters as given, before Qt takes out the options it knows.
     QStringList parameters;
     for (int i = 1; i < argc; ++i) parameters << QString::fromLocal8Bit(argv[i]);
-    // The question file is read on a thread of its own while Qt starts and the windows are
-    // built; the start-up takes the result when it loads that file.
+    QApplication qtApplication(argc, argv);
+    // The question file is read on a thread of its own while the windows are built; the
+    // start-up takes the result when it loads that file. Not before the application object:
+    // Qt takes the thread that makes its first object for the main thread.
     std::optional<PrefetchedQuestionFile> prefetched;
     if (const auto fileName = questionFileSwitch(parameters)) prefetched.emplace(*fileName);
-    QApplication qtApplication(argc, argv);
     // The fonts on the system and the game window's pictures are read while the windows are
     // built.
     const ui::qt::FontDatabaseWarmUp fontDatabase;
