@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "ui/qt/program_style.h"
+
 namespace ui::qt {
 
 void applyLook(QApplication& application) {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        QApplication::setStyle(fusion);
+        QApplication::setStyle(new ProgramStyle(fusion));
     }
     // Fonts stay the controls' own: the sheet sets only frames and colours.
     application.setStyleSheet(QStringLiteral(
