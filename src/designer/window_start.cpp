@@ -21,12 +21,11 @@ void prepareWindow(DesignerContext& context) {
     for (int k = 1; k <= Answers::kCount; ++k) form[answerFieldName(k)].text.clear();
     context.state.minIndex = 0;
     context.state.maxIndex = 0;
-    QuestionTable& store = context.questions.questionStore;
-    for (int position = 1; position <= QuestionTable::kSize; ++position) {
-        for (QString& answer : store.at(position).Antwort) {
+    context.questions.questionStore.changeEveryRecord([](Frage& question) {
+        for (QString& answer : question.Antwort) {
             if (answer.isEmpty()) answer = QStringLiteral("0");
         }
-    }
+    });
     form[QStringLiteral("ComboBoxMin")].items = prizeListTexts(kMinListEntries);
     form[QStringLiteral("ComboBoxMax")].items = prizeListTexts(kMaxListEntries);
 }

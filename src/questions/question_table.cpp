@@ -114,6 +114,14 @@ void QuestionTable::fill(const Frage& content) {
     pending_.reset();
 }
 
+void QuestionTable::changeEveryRecord(const std::function<void(Frage&)>& change) {
+    decodeAllPending();
+    for (std::size_t index = 0; index < static_cast<std::size_t>(kSize); ++index) {
+        if (isCurrent(index)) change(*placeOf(index));
+    }
+    change(content_);
+}
+
 void QuestionTable::putLoaded(int position, const LoadedSection& section,
                               const std::shared_ptr<PendingQuestions>& pending) {
     const std::size_t index = recordIndex(position);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,9 @@ class QuestionTable {
 
     // Every record takes content; pending sections are dropped.
     void fill(const Frage& content);
+    // Applies change to every record, as reaching each in turn would, without building the
+    // records that still hold the fill's content: they are changed at once through it.
+    void changeEveryRecord(const std::function<void(Frage&)>& change);
 
     // The section becomes the position's record, decoded from pending's bytes when first
     // reached. Sections still pending from another load are decoded first.

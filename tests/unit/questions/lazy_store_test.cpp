@@ -249,4 +249,29 @@ TEST(LazyStore, AFillDropsWhatALoadLeftUndecoded) {
     EXPECT_EQ(std::as_const(data.questionStore).at(2), startQuestion());
 }
 
+// Changing every record at once must leave what changing each in turn leaves: records built,
+// records still pending from a load, and records that hold the fill's content alike.
+TEST(LazyStore, ChangingEveryRecordEqualsChangingEachInTurn) {
+    const auto change = [](Frage& question) {
+        question.FZ2 += QStringLiteral("!");
+        ++question.Max;
+    };
+    QuestionData atOnce;
+    QuestionData inTurn;
+    for (QuestionData* data : {&atOnce, &inTurn}) {
+        data->resetStoreToBlank();
+        load(*data, headerOf(3) + sectionOf(1) + sectionOf(3, "drei"), false);
+        data->questionStore.at(1).FZ1 = QStringLiteral("schon gebaut");
+    }
+    atOnce.questionStore.changeEveryRecord(change);
+    for (int position = 1; position <= QuestionTable::kSize; ++position) {
+        change(inTurn.questionStore.at(position));
+    }
+    for (const int position : {1, 2, 3, 4, QuestionTable::kSize}) {
+        EXPECT_EQ(atOnce.questionStore.statusAt(position), inTurn.questionStore.statusAt(position))
+            << position;
+        EXPECT_EQ(atOnce.questionStore.at(position), inTurn.questionStore.at(position)) << position;
+    }
+}
+
 }  // namespace
