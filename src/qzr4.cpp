@@ -37,11 +37,14 @@ int main(int argc, char** argv) {
     // The fonts on the system and the game window's pictures are read while the windows are
     // built.
     const ui::qt::FontDatabaseWarmUp fontDatabase;
-    platform::Form gameDesign(QStringLiteral("Form1"));
-    designForm1(gameDesign);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    ui::qt::PicturesDecodedAhead pictures(
-        ui::qt::builtInPicturesShownAtStart(gameDesign, screen ? screen->devicePixelRatio() : 1.0));
+    ui::qt::PicturesDecodedAhead pictures([] {
+        // The design alone tells which pictures: it is not kept.
+        platform::Form gameDesign(QStringLiteral("Form1"));
+        designForm1(gameDesign);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return ui::qt::builtInPicturesShownAtStart(gameDesign,
+                                                   screen ? screen->devicePixelRatio() : 1.0);
+    }());
     QApplication::setApplicationName(kProgramTitle);
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kwislaro.Kwislaro"));
