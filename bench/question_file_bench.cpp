@@ -102,24 +102,10 @@ void BM_Baseline_GetlineParser(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline_GetlineParser)->Unit(benchmark::kMillisecond);
 
-void BM_MainReader(benchmark::State& state) {
-    const QByteArray& content = questionFile();
-    auto data = std::make_unique<QuestionData>();
-    SilentLoadView view;
-    // Every load starts from blank questions, as the program's loads do.
-    for (auto _ : state) {
-        data->resetStoreToBlank();
-        platform::LineReader reader(content);
-        readQuestions(*data, reader, view);
-    }
-    if (data->remainingCount == 0) state.SkipWithError("nothing loaded");
-    state.SetBytesProcessed(state.iterations() * content.size());
-}
-BENCHMARK(BM_MainReader)->Unit(benchmark::kMillisecond);
-
-// The load decodes a question's texts when its record is first reached: the same load with
-// every record reached once, so the deferred cost shows too.
-void BM_MainReaderThenReachAll(benchmark::State& state) {
+// Every load starts from blank questions, as the program's loads do. The load decodes a
+// question's texts when its record is first reached; reachAll reaches every record once after
+// it, so the deferred cost shows too.
+void runMainReader(benchmark::State& state, bool reachAll) {
     const QByteArray& content = questionFile();
     auto data = std::make_unique<QuestionData>();
     SilentLoadView view;
@@ -127,12 +113,23 @@ void BM_MainReaderThenReachAll(benchmark::State& state) {
         data->resetStoreToBlank();
         platform::LineReader reader(content);
         readQuestions(*data, reader, view);
-        for (int position = 1; position <= data->questionCount; ++position) {
+        for (int position = 1; reachAll && position <= data->questionCount; ++position) {
             benchmark::DoNotOptimize(data->questionStore.at(position).Antwort[4].size());
         }
     }
-    if (data->questionStore.at(kQuestions).FZ1.isEmpty()) state.SkipWithError("nothing loaded");
+    if (data->remainingCount == 0 || data->questionStore.at(kQuestions).FZ1.isEmpty()) {
+        state.SkipWithError("nothing loaded");
+    }
     state.SetBytesProcessed(state.iterations() * content.size());
+}
+
+void BM_MainReader(benchmark::State& state) {
+    runMainReader(state, false);
+}
+BENCHMARK(BM_MainReader)->Unit(benchmark::kMillisecond);
+
+void BM_MainReaderThenReachAll(benchmark::State& state) {
+    runMainReader(state, true);
 }
 BENCHMARK(BM_MainReaderThenReachAll)->Unit(benchmark::kMillisecond);
 

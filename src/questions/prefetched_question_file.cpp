@@ -39,8 +39,10 @@ void PrefetchedQuestionFile::read() {
     stamp_ = stampOf(fileName_);
     if (!stamp_) return;
     std::optional<platform::LineReader> reader = platform::LineReader::tryFromFile(fileName_);
-    if (!reader) return;
-    readable_ = true;
+    if (!reader) {
+        stamp_.reset();  // nothing read: nothing to take over
+        return;
+    }
     try {
         readQuestions(*read_, *reader, shown_);
     } catch (...) {
@@ -57,7 +59,7 @@ PrefetchedQuestionFile::ReaderInputs PrefetchedQuestionFile::ReaderInputs::of(
 bool PrefetchedQuestionFile::takeInto(QuestionData& data, const QString& fileName,
                                       QuestionLoadView& view) {
     finishRead();
-    if (std::exchange(taken_, true) || !readable_ || fileName != fileName_ ||
+    if (std::exchange(taken_, true) || !stamp_ || fileName != fileName_ ||
         ReaderInputs::of(data) != before_ || stampOf(fileName) != stamp_) {
         return false;
     }

@@ -57,7 +57,6 @@ class PrefetchedQuestionFile {
     ReaderInputs before_;  // what the read started from
     RecordedLoadView shown_;
     std::exception_ptr thrown_;
-    bool readable_ = false;
     bool taken_ = false;
     std::thread thread_;
 };

@@ -105,25 +105,21 @@ void RichTextWriter::addText(QStringView text) {
         write += plain;
         i += plain;
         if (i == text.size()) break;
+        // Past the run lies a character to escape: the markup's own, a control or one
+        // beyond ASCII.
         const char16_t unit = units[i];
-        if (unit < kFirstPrintable || unit > kLastPlain) {
-            if (unit < kFirstPrintable || (unit >= kFirstLatin1Letter && unit <= kLastLatin1)) {
-                write = addEscapedByte(write, static_cast<unsigned char>(unit));
-                continue;
-            }
-            // The rest of the code page, and what it cannot hold, from the codec.
-            const qsizetype length = isHighSurrogate(unit) && i + 1 < text.size() ? 2 : 1;
-            encoded_.resize(0);
-            platform::appendWindows1252(encoded_, text.sliced(i, length));
-            for (const char byte : encoded_) {
-                write = addEscapedByte(write, static_cast<unsigned char>(byte));
-            }
-            i += length - 1;
-        } else if (unit == u'\\' || unit == u'{' || unit == u'}') {
+        if (unit <= kLastPlain || (unit >= kFirstLatin1Letter && unit <= kLastLatin1)) {
             write = addEscapedByte(write, static_cast<unsigned char>(unit));
-        } else {
-            *write++ = static_cast<char>(unit);
+            continue;
         }
+        // The rest of the code page, and what it cannot hold, from the codec.
+        const qsizetype length = isHighSurrogate(unit) && i + 1 < text.size() ? 2 : 1;
+        encoded_.resize(0);
+        platform::appendWindows1252(encoded_, text.sliced(i, length));
+        for (const char byte : encoded_) {
+            write = addEscapedByte(write, static_cast<unsigned char>(byte));
+        }
+        i += length - 1;
     }
     used_ = write - out_.constData();
 }

@@ -102,8 +102,7 @@ const Frage& QuestionTable::unbuiltAt(int position) const {
 }
 
 QuestionStatus QuestionTable::unbuiltStatusAt(int position) const {
-    const std::size_t index = recordIndex(position);
-    if (isCurrent(index)) return statusOf(*placeOf(index));
+    recordIndex(position);  // refuses a position outside the table
     if (pending_ && pending_->holds(position)) return pending_->statusAt(position);
     return statusOf(content_);
 }
