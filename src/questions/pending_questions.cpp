@@ -1,6 +1,7 @@
 #include "questions/pending_questions.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "questions/key_values.h"
@@ -87,4 +88,67 @@ void PendingQuestions::forget(int position) {
     if (slot < 0) return;
     slot = -1;
     --held_;
+}
+
+std::array<int, LoadedSection::kTexts> PendingQuestions::textsInByteOrder(const Record& record,
+                                                                          int& count) {
+    std::array<int, LoadedSection::kTexts> order{};
+    count = 0;
+    for (int text = 0; text < LoadedSection::kTexts; ++text) {
+        if (record.textsSet & (1U << text)) order[static_cast<std::size_t>(count++)] = text;
+    }
+    // A handful at most: an insertion sort.
+    for (int i = 1; i < count; ++i) {
+        for (int j = i; j > 0 && record.starts[order[j]] < record.starts[order[j - 1]]; --j) {
+            std::swap(order[j], order[j - 1]);
+        }
+    }
+    return order;
+}
+
+std::vector<bool> PendingQuestions::liveRecords() const {
+    std::vector<bool> live(records_.size(), false);
+    for (const std::int32_t slot : slotOf_) {
+        if (slot >= 0) live[static_cast<std::size_t>(slot)] = true;
+    }
+    return live;
+}
+
+bool PendingQuestions::textsFollowEachOther(const std::vector<bool>& live) const {
+    std::uint64_t end = 0;
+    for (std::size_t slot = 0; slot < records_.size(); ++slot) {
+        if (!live[slot]) continue;
+        const Record& record = records_[slot];
+        int count = 0;
+        const auto order = textsInByteOrder(record, count);
+        for (int i = 0; i < count; ++i) {
+            const int text = order[static_cast<std::size_t>(i)];
+            if (record.starts[text] < end) return false;
+            end = std::uint64_t{record.starts[text]} + record.lengths[text];
+        }
+    }
+    return true;
+}
+
+void PendingQuestions::packTexts() {
+    if (held_ == 0 || !bytes_.isDetached()) return;
+    const std::vector<bool> live = liveRecords();
+    // Each text moves towards the front, over bytes already taken or given up.
+    if (!textsFollowEachOther(live)) return;
+    char* const bytes = bytes_.data();
+    std::uint32_t packed = 0;
+    for (std::size_t slot = 0; slot < records_.size(); ++slot) {
+        if (!live[slot]) continue;
+        Record& record = records_[slot];
+        int count = 0;
+        const auto order = textsInByteOrder(record, count);
+        for (int i = 0; i < count; ++i) {
+            const int text = order[static_cast<std::size_t>(i)];
+            std::memmove(bytes + packed, bytes + record.starts[text], record.lengths[text]);
+            record.starts[text] = packed;
+            packed += record.lengths[text];
+        }
+    }
+    bytes_.resize(packed);
+    bytes_.squeeze();
 }

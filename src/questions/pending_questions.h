@@ -51,6 +51,12 @@ class PendingQuestions {
     void decodeInto(int position, Frage& question);
     void forget(int position);
     bool empty() const { return held_ == 0; }
+    // Keeps only the bytes the held texts decode from, packed, and gives the rest of the file
+    // back: its keys, numbers and line breaks. Does nothing while another holder still
+    // shares the bytes (a reader not yet done), or when a later section of a number
+    // replaced an earlier one, so that the texts no longer follow each other in the file.
+    void packTexts();
+    qsizetype byteCount() const { return bytes_.size(); }
     const Frage& blank() const { return blank_; }
     platform::TextEncoding encoding() const { return encoding_; }
 
@@ -61,6 +67,12 @@ class PendingQuestions {
         std::uint8_t textsSet;
         QuestionStatus status;
     };
+
+    // The record's set texts in the order their bytes lie in.
+    static std::array<int, LoadedSection::kTexts> textsInByteOrder(const Record& record,
+                                                                   int& count);
+    std::vector<bool> liveRecords() const;
+    bool textsFollowEachOther(const std::vector<bool>& live) const;
 
     static std::size_t index(int position) { return static_cast<std::size_t>(position - 1); }
     std::size_t slotAt(int position) const {

@@ -48,6 +48,8 @@ void PrefetchedQuestionFile::read() {
     } catch (...) {
         thrown_ = std::current_exception();
     }
+    reader.reset();  // the store then holds the file's bytes alone
+    read_->questionStore.packPendingTexts();
 }
 
 PrefetchedQuestionFile::ReaderInputs PrefetchedQuestionFile::ReaderInputs::of(

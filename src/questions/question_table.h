@@ -54,6 +54,10 @@ class QuestionTable {
     // reached. Sections still pending from another load are decoded first.
     void putLoaded(int position, const LoadedSection& section,
                    const std::shared_ptr<PendingQuestions>& pending);
+    // Once the load's reader is gone: the pending sections keep only their texts' bytes.
+    void packPendingTexts() {
+        if (pending_) pending_->packTexts();
+    }
 
   private:
     static constexpr std::size_t kBlockRecords = 32;

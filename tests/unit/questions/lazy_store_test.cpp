@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 #include "eager_reference_reader.h"
 #include "recording_load_view.h"
@@ -36,19 +37,25 @@ struct Outcome {
     QString error;
 };
 
-Outcome load(QuestionData& data, const QByteArray& bytes, bool eagerly) {
+enum class Reading { Eager, Lazy, LazyThenPacked };
+
+Outcome load(QuestionData& data, const QByteArray& bytes, Reading reading) {
     RecordingLoadView view;
     Outcome outcome;
-    platform::LineReader reader(bytes);
+    // A copy of its own, as a file read is, so that the store can come to hold it alone.
+    std::optional<platform::LineReader> reader(std::in_place,
+                                               QByteArray(bytes.constData(), bytes.size()));
     try {
-        if (eagerly) {
-            EagerReferenceReader(data, reader, view).read();
+        if (reading == Reading::Eager) {
+            EagerReferenceReader(data, *reader, view).read();
         } else {
-            readQuestions(data, reader, view);
+            readQuestions(data, *reader, view);
         }
     } catch (const platform::Error& error) {
         outcome.error = error.text();
     }
+    reader.reset();
+    if (reading == Reading::LazyThenPacked) data.questionStore.packPendingTexts();
     outcome.calls = view.all();
     return outcome;
 }
@@ -65,18 +72,18 @@ Frage workQuestionBefore() {
     return question;
 }
 
-Outcome load(QuestionData& data, const LoadCase& loadCase, bool eagerly) {
+Outcome load(QuestionData& data, const LoadCase& loadCase, Reading reading) {
     if (loadCase.blankFirst) data.resetStoreToBlank();
     data.workQuestion = workQuestionBefore();
-    if (!loadCase.loadedBefore.isEmpty()) load(data, loadCase.loadedBefore, eagerly);
-    return load(data, loadCase.bytes, eagerly);
+    if (!loadCase.loadedBefore.isEmpty()) load(data, loadCase.loadedBefore, reading);
+    return load(data, loadCase.bytes, reading);
 }
 
-void expectLazyLoadEqualsEagerRead(const LoadCase& loadCase) {
+void expectLazyLoadEqualsEagerRead(const LoadCase& loadCase, Reading reading) {
     QuestionData lazy;
     QuestionData eager;
-    const Outcome lazyOutcome = load(lazy, loadCase, false);
-    const Outcome eagerOutcome = load(eager, loadCase, true);
+    const Outcome lazyOutcome = load(lazy, loadCase, reading);
+    const Outcome eagerOutcome = load(eager, loadCase, Reading::Eager);
 
     EXPECT_EQ(lazyOutcome.calls, eagerOutcome.calls);
     EXPECT_EQ(lazyOutcome.error, eagerOutcome.error);
@@ -98,7 +105,11 @@ void expectLazyLoadEqualsEagerRead(const LoadCase& loadCase) {
 class LazyLoad : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(LazyLoad, EqualsTheEagerReadOnceEveryRecordIsReached) {
-    expectLazyLoadEqualsEagerRead(GetParam());
+    expectLazyLoadEqualsEagerRead(GetParam(), Reading::Lazy);
+}
+
+TEST_P(LazyLoad, EqualsTheEagerReadWithItsTextsPacked) {
+    expectLazyLoadEqualsEagerRead(GetParam(), Reading::LazyThenPacked);
 }
 
 // What the fuzzer kept of the main reader's odd inputs.
@@ -110,7 +121,9 @@ TEST(LazyLoad, EqualsTheEagerReadOnTheFuzzCorpus) {
         QFile file(corpus.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         SCOPED_TRACE(name.toStdString());
-        expectLazyLoadEqualsEagerRead(fresh("corpus", file.readAll()));
+        const QByteArray bytes = file.readAll();
+        expectLazyLoadEqualsEagerRead(fresh("corpus", bytes), Reading::Lazy);
+        expectLazyLoadEqualsEagerRead(fresh("corpus", bytes), Reading::LazyThenPacked);
     }
 }
 
@@ -219,7 +232,7 @@ TEST(LazyStore, RecordsStayPutAndACopySharesTheDecodedTexts) {
     QuestionData data;
     data.resetStoreToBlank();
     const Frage* second = &data.questionStore.at(2);
-    load(data, headerOf(3) + sectionOf(1) + sectionOf(2, "zwei") + sectionOf(3), false);
+    load(data, headerOf(3) + sectionOf(1) + sectionOf(2, "zwei") + sectionOf(3), Reading::Lazy);
 
     QuestionTable kept;  // as the undo history keeps the store
     const Frage* keptFirst = &kept.at(1);
@@ -242,7 +255,7 @@ TEST(LazyStore, RecordsStayPutAndACopySharesTheDecodedTexts) {
 TEST(LazyStore, AFillDropsWhatALoadLeftUndecoded) {
     QuestionData data;
     data.resetStoreToBlank();
-    load(data, headerOf(2) + sectionOf(1) + sectionOf(2), false);
+    load(data, headerOf(2) + sectionOf(1) + sectionOf(2), Reading::Lazy);
     data.questionStore.fill(startQuestion());
     EXPECT_EQ(data.questionStore.statusAt(1), statusOf(startQuestion()));
     EXPECT_EQ(data.questionStore.at(1), startQuestion());
@@ -260,7 +273,7 @@ TEST(LazyStore, ChangingEveryRecordEqualsChangingEachInTurn) {
     QuestionData inTurn;
     for (QuestionData* data : {&atOnce, &inTurn}) {
         data->resetStoreToBlank();
-        load(*data, headerOf(3) + sectionOf(1) + sectionOf(3, "drei"), false);
+        load(*data, headerOf(3) + sectionOf(1) + sectionOf(3, "drei"), Reading::Lazy);
         data->questionStore.at(1).FZ1 = QStringLiteral("schon gebaut");
     }
     atOnce.questionStore.changeEveryRecord(change);
