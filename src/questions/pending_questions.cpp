@@ -44,38 +44,51 @@ PendingQuestions::PendingQuestions(QByteArray bytes, platform::TextEncoding enco
       encoding_(encoding),
       blank_(blank),
       slotOf_(kQuestionPositions, -1) {
-    records_.reserve(static_cast<std::size_t>(std::clamp(expectedSections, 0, kQuestionPositions)));
+    const auto expected =
+        static_cast<std::size_t>(std::clamp(expectedSections, 0, kQuestionPositions));
+    records_.reserve(expected);
+    starts_.reserve(expected);
 }
 
 bool PendingQuestions::keep(int position, const LoadedSection& section) {
-    Record record{};
+    if (packed()) return false;
+    Record record;
+    TextStarts starts{};
     for (int text = 0; text < LoadedSection::kTexts; ++text) {
         if (!(section.textsSet & (1U << text))) continue;
         const QByteArrayView bytes = section.texts[text];
         const qsizetype start = bytes.data() - bytes_.constData();
         if (!fitsRecord(start, bytes.size())) return false;
-        record.starts[text] = static_cast<std::uint32_t>(start);
+        starts[text] = static_cast<std::uint32_t>(start);
         record.lengths[text] = static_cast<std::uint16_t>(bytes.size());
     }
     record.textsSet = static_cast<std::uint8_t>(section.textsSet);
     record.status = section.status;
     std::int32_t& slot = slotOf_[index(position)];
     if (slot >= 0) {
-        records_[static_cast<std::size_t>(slot)] = record;  // a later section of the same number
+        // A later section of the same number.
+        records_[static_cast<std::size_t>(slot)] = record;
+        starts_[static_cast<std::size_t>(slot)] = starts;
         return true;
     }
     slot = static_cast<std::int32_t>(records_.size());
     records_.push_back(record);
+    starts_.push_back(starts);
     ++held_;
     return true;
 }
 
 void PendingQuestions::decodeInto(int position, Frage& question) {
-    const Record& record = records_[slotAt(position)];
+    const std::size_t slot = slotAt(position);
+    const Record& record = records_[slot];
+    const bool inPlace = !packed();
+    std::uint32_t next = record.firstText;
     LoadedSection section;
     for (int text = 0; text < LoadedSection::kTexts; ++text) {
-        section.texts[text] =
-            QByteArrayView(bytes_).sliced(record.starts[text], record.lengths[text]);
+        if (!(record.textsSet & (1U << text))) continue;
+        const std::uint32_t start = inPlace ? starts_[slot][text] : next;
+        section.texts[text] = QByteArrayView(bytes_).sliced(start, record.lengths[text]);
+        next += record.lengths[text];
     }
     section.textsSet = record.textsSet;
     section.status = record.status;
@@ -90,8 +103,10 @@ void PendingQuestions::forget(int position) {
     --held_;
 }
 
-std::array<int, LoadedSection::kTexts> PendingQuestions::textsInByteOrder(const Record& record,
-                                                                          int& count) {
+std::array<int, LoadedSection::kTexts> PendingQuestions::textsInByteOrder(std::size_t slot,
+                                                                          int& count) const {
+    const Record& record = records_[slot];
+    const TextStarts& starts = starts_[slot];
     std::array<int, LoadedSection::kTexts> order{};
     count = 0;
     for (int text = 0; text < LoadedSection::kTexts; ++text) {
@@ -99,7 +114,7 @@ std::array<int, LoadedSection::kTexts> PendingQuestions::textsInByteOrder(const 
     }
     // A handful at most: an insertion sort.
     for (int i = 1; i < count; ++i) {
-        for (int j = i; j > 0 && record.starts[order[j]] < record.starts[order[j - 1]]; --j) {
+        for (int j = i; j > 0 && starts[order[j]] < starts[order[j - 1]]; --j) {
             std::swap(order[j], order[j - 1]);
         }
     }
@@ -118,37 +133,41 @@ bool PendingQuestions::textsFollowEachOther(const std::vector<bool>& live) const
     std::uint64_t end = 0;
     for (std::size_t slot = 0; slot < records_.size(); ++slot) {
         if (!live[slot]) continue;
-        const Record& record = records_[slot];
         int count = 0;
-        const auto order = textsInByteOrder(record, count);
+        const auto order = textsInByteOrder(slot, count);
         for (int i = 0; i < count; ++i) {
             const int text = order[static_cast<std::size_t>(i)];
-            if (record.starts[text] < end) return false;
-            end = std::uint64_t{record.starts[text]} + record.lengths[text];
+            if (starts_[slot][text] < end) return false;
+            end = std::uint64_t{starts_[slot][text]} + records_[slot].lengths[text];
         }
     }
     return true;
 }
 
 void PendingQuestions::packTexts() {
-    if (held_ == 0 || !bytes_.isDetached()) return;
+    if (held_ == 0 || packed() || !bytes_.isDetached()) return;
     const std::vector<bool> live = liveRecords();
-    // Each text moves towards the front, over bytes already taken or given up.
+    // Each section's texts move towards the front, over bytes already taken or given up:
+    // what it writes ends before the next section's texts begin.
     if (!textsFollowEachOther(live)) return;
     char* const bytes = bytes_.data();
+    QByteArray inTextOrder;
     std::uint32_t packed = 0;
     for (std::size_t slot = 0; slot < records_.size(); ++slot) {
         if (!live[slot]) continue;
         Record& record = records_[slot];
-        int count = 0;
-        const auto order = textsInByteOrder(record, count);
-        for (int i = 0; i < count; ++i) {
-            const int text = order[static_cast<std::size_t>(i)];
-            std::memmove(bytes + packed, bytes + record.starts[text], record.lengths[text]);
-            record.starts[text] = packed;
-            packed += record.lengths[text];
+        inTextOrder.clear();
+        for (int text = 0; text < LoadedSection::kTexts; ++text) {
+            if (record.textsSet & (1U << text)) {
+                inTextOrder.append(bytes + starts_[slot][text], record.lengths[text]);
+            }
         }
+        std::memcpy(bytes + packed, inTextOrder.constData(),
+                    static_cast<std::size_t>(inTextOrder.size()));
+        record.firstText = packed;
+        packed += static_cast<std::uint32_t>(inTextOrder.size());
     }
+    std::vector<TextStarts>().swap(starts_);
     bytes_.resize(packed);
     bytes_.squeeze();
 }

@@ -42,8 +42,8 @@ class PendingQuestions {
     PendingQuestions(QByteArray bytes, platform::TextEncoding encoding, const Frage& blank,
                      int expectedSections);
 
-    // False when the section lies where a compact record cannot point (beyond 4 GiB): the
-    // caller decodes it at once.
+    // False when the section lies where a compact record cannot point (beyond 4 GiB), or the
+    // texts are packed already: the caller decodes it at once.
     bool keep(int position, const LoadedSection& section);
     bool holds(int position) const { return slotOf_[index(position)] >= 0; }
     QuestionStatus statusAt(int position) const { return records_[slotAt(position)].status; }
@@ -51,26 +51,29 @@ class PendingQuestions {
     void decodeInto(int position, Frage& question);
     void forget(int position);
     bool empty() const { return held_ == 0; }
-    // Keeps only the bytes the held texts decode from, packed, and gives the rest of the file
-    // back: its keys, numbers and line breaks. Does nothing while another holder still
-    // shares the bytes (a reader not yet done), or when a later section of a number
-    // replaced an earlier one, so that the texts no longer follow each other in the file.
+    // Keeps only the bytes the held texts decode from, each section's texts one after the
+    // other, and gives the rest of the file back: its keys, numbers and line breaks. Does
+    // nothing while another holder still shares the bytes (a reader not yet done), or when
+    // a later section of a number replaced an earlier one, so that the texts no longer
+    // follow each other in the file.
     void packTexts();
     qsizetype byteCount() const { return bytes_.size(); }
     const Frage& blank() const { return blank_; }
     platform::TextEncoding encoding() const { return encoding_; }
 
   private:
+    using TextStarts = std::array<std::uint32_t, LoadedSection::kTexts>;
+
     struct Record {
-        std::array<std::uint32_t, LoadedSection::kTexts> starts;
-        std::array<std::uint16_t, LoadedSection::kTexts> lengths;
-        std::uint8_t textsSet;
+        std::uint32_t firstText = 0;  // packed: where the set texts begin, in their order
+        std::array<std::uint16_t, LoadedSection::kTexts> lengths{};
+        std::uint8_t textsSet = 0;
         QuestionStatus status;
     };
 
+    bool packed() const { return starts_.empty() && !records_.empty(); }
     // The record's set texts in the order their bytes lie in.
-    static std::array<int, LoadedSection::kTexts> textsInByteOrder(const Record& record,
-                                                                   int& count);
+    std::array<int, LoadedSection::kTexts> textsInByteOrder(std::size_t slot, int& count) const;
     std::vector<bool> liveRecords() const;
     bool textsFollowEachOther(const std::vector<bool>& live) const;
 
@@ -83,6 +86,7 @@ class PendingQuestions {
     platform::TextEncoding encoding_;
     Frage blank_;
     std::vector<Record> records_;
+    std::vector<TextStarts> starts_;    // per record, where each text lies; gone once packed
     std::vector<std::int32_t> slotOf_;  // per position, its record in records_ or -1
     int held_ = 0;
 };
