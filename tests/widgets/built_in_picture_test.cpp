@@ -10,6 +10,7 @@
 #include "ui/qt/pictures_decoded_ahead.h"
 #include "ui/qt/pictures_shown_at_start.h"
 #include "ui/qt/scaled_picture.h"
+#include "ui/qt/sharper_pictures.h"
 
 using ui::qt::decodeBuiltInPicture;
 using ui::qt::PicturesDecodedAhead;
@@ -18,6 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QStringList allBuiltInPictures() {
+    ui::qt::useSharperPictures();
     QStringList paths;
     QDirIterator it(QStringLiteral(":/assets"), {QStringLiteral("*.png")});
     while (it.hasNext()) paths << it.next();
@@ -69,6 +71,7 @@ TEST(PicturesDecodedAhead, PaintTakesTheDecodedPictureOnceAndPaintsWhatOnDemandP
     // picture is not yet among the decoded ones.
     const QString path = QStringLiteral(":/assets/mark_wrong.png");
     const QString variant = QStringLiteral(":/assets/mark_wrong@3x.png");
+    ui::qt::useSharperPictures();
     QImage expected = canvas(3);
     {
         QPixmap onDemand(variant);

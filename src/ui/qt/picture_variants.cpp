@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/qt/sharper_pictures.h"
+
 namespace ui::qt {
 
 bool isBuiltInPicture(const QString& path) {
@@ -13,12 +15,14 @@ bool isBuiltInPicture(const QString& path) {
 int variantScaleFor(const QString& path, qreal scale) {
     if (!isBuiltInPicture(path)) return 1;
     int wanted = std::clamp(static_cast<int>(std::ceil(scale - 0.01)), 1, kLargestVariant);
+    if (wanted > 1) useSharperPictures();
     while (wanted > 1 && !QFile::exists(variantPath(path, wanted))) --wanted;
     return wanted;
 }
 
 QString variantPath(const QString& path, int scale) {
     if (scale == 1) return path;
+    useSharperPictures();
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
 }
