@@ -103,17 +103,32 @@ void BM_Baseline_GetlineParser(benchmark::State& state) {
 BENCHMARK(BM_Baseline_GetlineParser)->Unit(benchmark::kMillisecond);
 
 // Every load starts from blank questions, as the program's loads do. The load decodes a
-// question's texts when its record is first reached; reachAll reaches every record once after
-// it, so the deferred cost shows too.
-void runMainReader(benchmark::State& state, bool reachAll) {
+// question's texts when its record is first reached; ReachAll reaches every record once after
+// it, so the deferred cost shows too. PackTexts reads a copy of the file of its own, as a
+// file read is, and packs the pending texts once the reader is gone, as a start does.
+enum class AfterLoad { Nothing, ReachAll, PackTexts };
+
+void runMainReader(benchmark::State& state, AfterLoad after) {
     const QByteArray& content = questionFile();
     auto data = std::make_unique<QuestionData>();
     SilentLoadView view;
     for (auto _ : state) {
         data->resetStoreToBlank();
+        if (after == AfterLoad::PackTexts) {
+            state.PauseTiming();
+            QByteArray ownCopy(content.constData(), content.size());
+            state.ResumeTiming();
+            {
+                platform::LineReader reader(std::move(ownCopy));
+                readQuestions(*data, reader, view);
+            }
+            data->questionStore.packPendingTexts();
+            continue;
+        }
         platform::LineReader reader(content);
         readQuestions(*data, reader, view);
-        for (int position = 1; reachAll && position <= data->questionCount; ++position) {
+        for (int position = 1; after == AfterLoad::ReachAll && position <= data->questionCount;
+             ++position) {
             benchmark::DoNotOptimize(data->questionStore.at(position).Antwort[4].size());
         }
     }
@@ -124,14 +139,19 @@ void runMainReader(benchmark::State& state, bool reachAll) {
 }
 
 void BM_MainReader(benchmark::State& state) {
-    runMainReader(state, false);
+    runMainReader(state, AfterLoad::Nothing);
 }
 BENCHMARK(BM_MainReader)->Unit(benchmark::kMillisecond);
 
 void BM_MainReaderThenReachAll(benchmark::State& state) {
-    runMainReader(state, true);
+    runMainReader(state, AfterLoad::ReachAll);
 }
 BENCHMARK(BM_MainReaderThenReachAll)->Unit(benchmark::kMillisecond);
+
+void BM_MainReaderThenPackTexts(benchmark::State& state) {
+    runMainReader(state, AfterLoad::PackTexts);
+}
+BENCHMARK(BM_MainReaderThenPackTexts)->Unit(benchmark::kMillisecond);
 
 void BM_Import(benchmark::State& state) {
     const QByteArray& content = questionFile();

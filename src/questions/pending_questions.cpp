@@ -156,16 +156,28 @@ void PendingQuestions::packTexts() {
     for (std::size_t slot = 0; slot < records_.size(); ++slot) {
         if (!live[slot]) continue;
         Record& record = records_[slot];
+        record.firstText = packed;
+        int count = 0;
+        const auto order = textsInByteOrder(slot, count);
+        // Most sections hold their texts in their own order, as the writer writes them;
+        // the others go through a copy, so that no text is overwritten before it moved.
+        const bool inOrder = std::is_sorted(order.begin(), order.begin() + count);
         inTextOrder.clear();
         for (int text = 0; text < LoadedSection::kTexts; ++text) {
-            if (record.textsSet & (1U << text)) {
-                inTextOrder.append(bytes + starts_[slot][text], record.lengths[text]);
+            if (!(record.textsSet & (1U << text))) continue;
+            const char* const from = bytes + starts_[slot][text];
+            if (inOrder) {
+                std::memmove(bytes + packed, from, record.lengths[text]);
+                packed += record.lengths[text];
+            } else {
+                inTextOrder.append(from, record.lengths[text]);
             }
         }
-        std::memcpy(bytes + packed, inTextOrder.constData(),
-                    static_cast<std::size_t>(inTextOrder.size()));
-        record.firstText = packed;
-        packed += static_cast<std::uint32_t>(inTextOrder.size());
+        if (!inOrder) {
+            std::memcpy(bytes + packed, inTextOrder.constData(),
+                        static_cast<std::size_t>(inTextOrder.size()));
+            packed += static_cast<std::uint32_t>(inTextOrder.size());
+        }
     }
     std::vector<TextStarts>().swap(starts_);
     bytes_.resize(packed);
