@@ -29,11 +29,13 @@ bool enabled(QStyle::State state) {
     return state.testFlag(QStyle::State_Enabled);
 }
 
-QBrush fill(const QRectF& rect, QStyle::State state) {
+// The gradient spans whatever it fills, top to bottom.
+QBrush fill(QStyle::State state) {
     if (!enabled(state)) return kDisabledFill;
     if (state.testFlag(QStyle::State_Sunken)) return kGold;
     const bool hovered = state.testFlag(QStyle::State_MouseOver);
-    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
     gradient.setColorAt(0, hovered ? QColor(0xFF, 0xFD, 0xF3) : QColor(0xFF, 0xFF, 0xFF));
     gradient.setColorAt(1, hovered ? QColor(0xF6, 0xE7, 0xB0) : QColor(0xDC, 0xE2, 0xF0));
     return gradient;
@@ -57,7 +59,7 @@ void drawButtonPanel(QPainter& painter, const QRect& rect, QStyle::State state) 
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(outline, fill(middle, state));
+    painter.fillPath(outline, fill(state));
     painter.strokePath(outline, QPen(borderColor(state), kBorderWidth));
     painter.restore();
 }

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 
 #include "ui/qt/button_look.h"
 
@@ -75,8 +76,7 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
     if (isPushButton(widget)) {
         switch (element) {
             case CE_PushButton:
-                // The common order, each part through this style: panel, label, focus frame.
-                QCommonStyle::drawControl(element, option, painter, widget);
+                drawPushButton(option, painter, widget);
                 return;
             case CE_PushButtonBevel:
                 drawButtonPanel(*painter, option->rect, option->state);
@@ -86,7 +86,7 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
                     // The label's colour is the look's, whatever the button's palette says.
                     QStyleOptionButton label(*button);
                     label.palette.setColor(QPalette::ButtonText, buttonTextColor(option->state));
-                    QCommonStyle::drawControl(element, &label, painter, widget);
+                    QProxyStyle::drawControl(element, &label, painter, widget);
                     return;
                 }
                 break;
@@ -95,6 +95,22 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ProgramStyle::drawPushButton(const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (!button) return;
+    drawControl(CE_PushButtonBevel, button, painter, widget);
+    QStyleOptionButton label(*button);
+    label.rect = subElementRect(SE_PushButtonContents, button, widget);
+    drawControl(CE_PushButtonLabel, &label, painter, widget);
+    if (button->state.testFlag(State_HasFocus)) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*button);
+        focus.rect = subElementRect(SE_PushButtonFocusRect, button, widget);
+        drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
 }
 
 QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* option,

@@ -26,6 +26,8 @@ class ProgramStyle : public QProxyStyle {
                     const QWidget* widget) const override;
 
   private:
+    // Panel, label and focus frame, each as this style draws it.
+    void drawPushButton(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     // Drawn when first asked for; quarterTurns 0 points right, 1 down.
     const QIcon& arrow(int quarterTurns) const;
 
