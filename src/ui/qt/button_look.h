@@ -13,7 +13,7 @@ namespace ui::qt {
 // dark blue lettering. Hovered the fill warms, pressed it turns gold, with the keyboard focus
 // the frame lightens; a disabled button is grey all over.
 
-// Frame, fill and the frame's rounded corners, filling rect.
+// The fill and the rounded frame around it, covering rect.
 void drawButtonPanel(QPainter& painter, const QRect& rect, QStyle::State state);
 
 QColor buttonTextColor(QStyle::State state);
