@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     // Only the program's own data decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
     ui::qt::installGermanTranslations(qtApplication);
-    ui::qt::applyLook(qtApplication);
+    ui::qt::applyLook();
 
     ui::qt::QtServices services(parameters);
     // The designer's undo stack and printing outlive the windows that use them.

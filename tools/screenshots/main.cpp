@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     const int height = QString::fromLocal8Bit(argv[2]).toInt();
     useScreen(width, height);
     QApplication application(argc, argv);
-    ui::qt::applyLook(application);
+    ui::qt::applyLook();
     const QString output = QString::fromLocal8Bit(argv[3]);
     QDir().mkpath(output);
     const QString quizPath = QDir::temp().filePath(QStringLiteral("kwislaro-shot-quiz.txt"));
