@@ -132,7 +132,8 @@ void pushTextArea(TextArea& area, const Control& control, PushedProperties& push
         area.document()->setDefaultTextOption(option);
     }
     pushColors(area, control, pushed, QPalette::Base, QPalette::Text);
-    // The viewport paints the field; under a style sheet it does not follow the palette.
+    // The viewport paints the field; one with a palette of its own (a style sheet, the
+    // field's own widget code) would not follow the field's.
     QWidget* viewport = area.viewport();
     if (viewport->palette().color(QPalette::Base) != area.palette().color(QPalette::Base)) {
         viewport->setPalette(area.palette());
