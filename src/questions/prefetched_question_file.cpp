@@ -3,7 +3,6 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/line_reader.h"
 #include "questions/question_file_reader.h"
 
 PrefetchedQuestionFile::PrefetchedQuestionFile(QString fileName)
@@ -38,18 +37,12 @@ void PrefetchedQuestionFile::read() {
     // Stamped before the read: a file changed while it is read no longer matches.
     stamp_ = stampOf(fileName_);
     if (!stamp_) return;
-    std::optional<platform::LineReader> reader = platform::LineReader::tryFromFile(fileName_);
-    if (!reader) {
-        stamp_.reset();  // nothing read: nothing to take over
-        return;
-    }
+    // A file that cannot be opened is recorded as missing, as a read then would report it.
     try {
-        readQuestions(*read_, *reader, shown_);
+        readQuestionFile(*read_, fileName_, shown_);
     } catch (...) {
         thrown_ = std::current_exception();
     }
-    reader.reset();  // the store then holds the file's bytes alone
-    read_->questionStore.packPendingTexts();
 }
 
 PrefetchedQuestionFile::ReaderInputs PrefetchedQuestionFile::ReaderInputs::of(

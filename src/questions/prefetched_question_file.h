@@ -52,7 +52,7 @@ class PrefetchedQuestionFile {
     void read();
 
     QString fileName_;
-    std::optional<FileStamp> stamp_;  // of the file as it was read; none when unreadable
+    std::optional<FileStamp> stamp_;  // of the file as it was read; none for a missing file
     std::unique_ptr<QuestionData> read_;
     ReaderInputs before_;  // what the read started from
     RecordedLoadView shown_;

@@ -15,7 +15,6 @@ bool isBuiltInPicture(const QString& path) {
 int variantScaleFor(const QString& path, qreal scale) {
     if (!isBuiltInPicture(path)) return 1;
     int wanted = std::clamp(static_cast<int>(std::ceil(scale - 0.01)), 1, kLargestVariant);
-    if (wanted > 1) useSharperPictures();
     while (wanted > 1 && !QFile::exists(variantPath(path, wanted))) --wanted;
     return wanted;
 }
