@@ -1,7 +1,6 @@
 #include "platform/atomic_writer.h"
 
 #include <QDir>
-#include <QFileDevice>
 #include <QFileInfo>
 #include <cerrno>
 
@@ -14,28 +13,6 @@
 namespace platform {
 
 namespace {
-
-int fileDeviceErrorCode(const QFileDevice& device) {
-    switch (device.error()) {
-        case QFileDevice::ResourceError:  // Qt's name for ENOSPC on write
-            return io_error::kDiskFull;
-        case QFileDevice::OpenError:
-        case QFileDevice::PermissionsError:
-        case QFileDevice::RenameError:
-            return io_error::kAccessDenied;
-        case QFileDevice::ReadError:
-            return io_error::kReadFault;
-        default:
-            return io_error::kWriteFault;
-    }
-}
-
-int deviceErrorCode(const QIODevice& device) {
-    if (const auto* file = qobject_cast<const QFileDevice*>(&device)) {
-        return fileDeviceErrorCode(*file);
-    }
-    return io_error::kWriteFault;
-}
 
 [[noreturn]] void fail(int code) {
     throw InputOutputError(inputOutputErrorText(code));
@@ -71,21 +48,6 @@ void LineWriter::writeLine(QStringView line) {
 void LineWriter::writeLine(QByteArrayView encodedLine) {
     bytes_.append(encodedLine);
     bytes_.append("\r\n", 2);
-}
-
-void writeAllBytes(QIODevice& device, const QByteArray& bytes) {
-    const char* data = bytes.constData();
-    qint64 remaining = bytes.size();
-    while (remaining > 0) {
-        const qint64 written = device.write(data, remaining);
-        // A device that takes nothing would loop for ever.
-        if (written <= 0) fail(deviceErrorCode(device));
-        data += written;
-        remaining -= written;
-    }
-    if (auto* file = qobject_cast<QFileDevice*>(&device)) {
-        if (!file->flush()) fail(fileDeviceErrorCode(*file));
-    }
 }
 
 void saveFileAtomically(const QString& path, const QByteArray& bytes) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 #include <QStringView>
 
@@ -18,10 +17,6 @@ class LineWriter {
   private:
     QByteArray bytes_;
 };
-
-// Writes all bytes to an open device, checking every write and the final flush.
-// Throws InputOutputError when any of them fails.
-void writeAllBytes(QIODevice& device, const QByteArray& bytes);
 
 // Replaces the file at path with bytes, atomically: the new content goes to a temporary
 // file beside it, which replaces the old file only after every write and the flush to the

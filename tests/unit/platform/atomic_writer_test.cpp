@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <thread>
 
-#include "../support/fail_device.h"
 #include "platform/errors.h"
 #include "platform/save_target.h"
 #include "platform/save_temporaries.h"
@@ -24,8 +23,6 @@ namespace {
 using platform::InputOutputError;
 using platform::LineWriter;
 using platform::saveFileAtomically;
-using platform::writeAllBytes;
-using test_support::FailDevice;
 using test_support::FailingSaveMedium;
 
 QByteArray readFile(const QString& path) {
@@ -55,23 +52,6 @@ TEST(LineWriter, EncodesAndEndsEveryLineWithCrLf) {
     writer.writeLine(u"");
     writer.writeLine(QByteArrayView("Antwort_1=1a\tb"));
     EXPECT_EQ(writer.bytes(), QByteArray("Min=100 \x80\r\n\r\nAntwort_1=1a\tb\r\n"));
-}
-
-TEST(WriteAllBytes, ThrowsWhenTheDeviceFails) {
-    FailDevice device(5);
-    try {
-        writeAllBytes(device, "0123456789");
-        FAIL() << "no error thrown";
-    } catch (const InputOutputError& error) {
-        EXPECT_EQ(error.text().toStdString(), "I/O-Fehler 101");
-    }
-    EXPECT_EQ(device.written(), "01234");
-}
-
-TEST(WriteAllBytes, ContinuesAfterPartialWrites) {
-    FailDevice device(10, 3);
-    writeAllBytes(device, "0123456789");
-    EXPECT_EQ(device.written(), "0123456789");
 }
 
 class SaveFileAtomically : public testing::Test {
