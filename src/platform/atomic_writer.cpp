@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/save_medium.h"
+#include "platform/save_target.h"
 #include "platform/save_temporaries.h"
 #include "platform/text_codec.h"
 
@@ -37,12 +38,6 @@ void writeThroughMedium(SaveMedium& medium, int handle, const QByteArray& bytes)
     }
 }
 
-// A link names the file to replace; the link itself stays.
-QString replacedFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : path;
-}
-
 }  // namespace
 
 void LineWriter::writeLine(QStringView line) {
@@ -56,7 +51,14 @@ void LineWriter::writeLine(QByteArrayView encodedLine) {
 }
 
 void saveFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QString target = replacedFile(path);
+    const SaveTarget resolved = resolveSaveTarget(path);
+    // A device or FIFO stays what it is: a temporary renamed over it would put a plain
+    // file in its place.
+    if (resolved.kind == SaveTarget::Kind::SpecialFile) {
+        writeThroughSpecialFile(resolved.path, bytes);
+        return;
+    }
+    const QString& target = resolved.path;
     removeLeftoverTemporaries(target);
     SaveMedium& medium = saveMedium();
     SaveTemporary temporary(target);

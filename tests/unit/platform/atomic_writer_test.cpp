@@ -1,16 +1,20 @@
 #include "platform/atomic_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/errors.h"
+#include "platform/save_target.h"
 #include "platform/save_temporaries.h"
 #include "support/failing_save_medium.h"
 
@@ -235,6 +239,32 @@ TEST_F(SaveFileAtomically, FailingRenameKeepsTheOldFile) {
     entries.sort();
     EXPECT_EQ(entries,
               (QStringList{QStringLiteral("elsewhere.txt"), QStringLiteral("fragen.txt")}));
+}
+
+// A FIFO somebody reads gets the bytes through it and stays a FIFO.
+TEST(SaveOntoASpecialFile, WritesThroughAFifoThatIsRead) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        QFile file(fifo);
+        if (file.open(QIODevice::ReadOnly)) received = file.readAll();
+    });
+    // The reader must be there before the save opens the FIFO.
+    for (int i = 0; i < 500; ++i) {
+        try {
+            saveFileAtomically(fifo, "Thema=Tiere\r\n");
+            break;
+        } catch (const platform::SaveTargetError&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    reader.join();
+    EXPECT_EQ(received, QByteArray("Thema=Tiere\r\n"));
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 }  // namespace
