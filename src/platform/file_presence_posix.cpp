@@ -1,9 +1,9 @@
-#include "platform/file_presence.h"
-
 #include <sys/stat.h>
 
 #include <QFile>
 #include <cerrno>
+
+#include "platform/file_presence.h"
 
 namespace platform {
 
