@@ -25,6 +25,8 @@ class TForm1 : public GameWindow, private QuestionLoadView {
     // The start-up sequence; also run by "Fragendatei öffnen" and [Noch einmal].
     void FormActivate();
     void FragenEinlesen(const QString& fileName) override;
+    void FragenEinlesen(const QString& fileName,
+                        const std::function<void(std::int32_t)>& reportFault) override;
     // A read of the question file begun before the windows were built; the next start-up
     // takes it over when it loads that file from the same state.
     void usePrefetchedQuestionFile(PrefetchedQuestionFile& prefetched) {
@@ -102,4 +104,6 @@ class TForm1 : public GameWindow, private QuestionLoadView {
     Program& program_;
     TForm2& designer_;
     PrefetchedQuestionFile* prefetched_ = nullptr;
+    // While the designer reads a file: where a faulty question is told instead.
+    std::function<void(std::int32_t)> faultReport_;
 };

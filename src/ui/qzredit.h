@@ -80,6 +80,8 @@ class TForm2 {
     void Button_Frage_einfuegenClick();
     void Button_Frage_loeschenClick();
     void Button_SuchenClick();
+    // Enter in the number field shows the question typed there.
+    void FragenPointerEnter();
 
     // --- exports ---
     // Any press shows the kind's name on the button; the right button switches the kind.
