@@ -2,7 +2,6 @@
 
 #include "platform/control.h"
 #include "platform/form.h"
-#include "questions/prefetched_question_file.h"
 #include "questions/question_load_view.h"
 #include "ui/game_window.h"
 #include "ui/program.h"
@@ -27,11 +26,6 @@ class TForm1 : public GameWindow, private QuestionLoadView {
     void FragenEinlesen(const QString& fileName) override;
     void FragenEinlesen(const QString& fileName,
                         const std::function<void(std::int32_t)>& reportFault) override;
-    // A read of the question file begun before the windows were built; the next start-up
-    // takes it over when it loads that file from the same state.
-    void usePrefetchedQuestionFile(PrefetchedQuestionFile& prefetched) {
-        prefetched_ = &prefetched;
-    }
     void FormCloseButton();
     void showGameWindow() override;
 
@@ -103,7 +97,6 @@ class TForm1 : public GameWindow, private QuestionLoadView {
 
     Program& program_;
     TForm2& designer_;
-    PrefetchedQuestionFile* prefetched_ = nullptr;
     // While the designer reads a file: where a faulty question is told instead.
     std::function<void(std::int32_t)> faultReport_;
 };

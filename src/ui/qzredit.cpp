@@ -119,7 +119,6 @@ void TForm2::bindHandlers() {
             const HandledNote note(editHistory_);
             Button_Frage_einfuegenMouseDown(event);
         };
-    onClick("Button_Frage_einfuegen", &TForm2::Button_Frage_einfuegenClick);
     onClick("Button_Frage_loeschen", &TForm2::Button_Frage_loeschenClick);
     onClick("Button_Suchen", &TForm2::Button_SuchenClick);
     // Enter in a field does what its button or arrow would: search on, or go to the number.
@@ -437,8 +436,6 @@ void TForm2::Button_Frage_einfuegenMouseDown(const platform::MouseEvent& event) 
         },
         [this] { return QStringLiteral("Frage %1 einfügen").arg(state_.currentNumber); });
 }
-
-void TForm2::Button_Frage_einfuegenClick() {}
 
 void TForm2::Button_Frage_loeschenClick() {
     const std::int32_t shown = state_.currentNumber;
