@@ -4,4 +4,7 @@ Application::Application(platform::Services& services)
     : program(services), form1(program, form2), form2(program, form1), desktop(services) {
     desktop.addForm(form1.form);
     desktop.addForm(form2.form);
+    program.bestList.whileWaiting = [this] {
+        if (desktop.whileWaiting) desktop.whileWaiting();
+    };
 }
