@@ -20,7 +20,8 @@ if ((${#missing[@]})); then
 fi
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKWISLARO_FUZZ=ON -DKWISLARO_BENCHMARKS=OFF >/dev/null
+    -DKWISLARO_FUZZ=ON -DKWISLARO_BENCHMARKS=OFF -DKWISLARO_WERROR="${KWISLARO_WERROR:-OFF}" \
+    >/dev/null
 fuzzers=()
 for source in fuzz/*_fuzzer.cpp; do fuzzers+=("$(basename "$source" .cpp)"); done
 cmake --build "$build" -j "$(nproc)" --target "${fuzzers[@]}"

@@ -15,7 +15,6 @@ using platform::ControlKind;
 using platform::FontStyle;
 using platform::Form;
 using platform::PenMode;
-using platform::ShapeKind;
 
 namespace {
 
@@ -265,12 +264,13 @@ void addJokers(Form& form) {
     audience.stretch = true;
 
     for (const Joker& joker : jokers) {
-        Control& mark = addControl(form, u"Joker_"_s + joker.suffix.toLower() + u"_weg"_s,
-                                   ControlKind::Shape, joker.markLeft, 440, joker.markWidth, 40);
+        // A used joker keeps its symbol, dimmed and crossed out in red.
+        const QString markName = u"Joker_"_s + joker.suffix.toLower() + u"_weg"_s;
+        Control& mark = addControl(form, markName, ControlKind::Image, joker.markLeft, 440,
+                                   joker.markWidth, 40);
         mark.visible = false;
-        mark.shape = ShapeKind::Ellipse;
-        mark.brushColor = kRed;
-        mark.penVisible = false;
+        mark.picture = u":/assets/joker_used_"_s + joker.suffix.toLower() + u".png"_s;
+        mark.stretch = true;
     }
     // Above the marks, so a used joker still takes the press (and ignores it).
     for (const Joker& joker : jokers) {

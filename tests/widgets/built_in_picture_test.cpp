@@ -7,14 +7,12 @@
 #include <QPixmap>
 
 #include "ui/qt/scaled_picture.h"
-#include "ui/qt/sharper_pictures.h"
 
 using ui::qt::decodeBuiltInPicture;
 
 namespace {
 
 QStringList allBuiltInPictures() {
-    ui::qt::useSharperPictures();
     QStringList paths;
     QDirIterator it(QStringLiteral(":/assets"), {QStringLiteral("*.png")});
     while (it.hasNext()) paths << it.next();
