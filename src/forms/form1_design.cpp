@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 
+#include "forms/classroom_design.h"
 #include "forms/design_constants.h"
 #include "forms/design_helpers.h"
 #include "forms/ladder_layout.h"
@@ -329,6 +330,7 @@ void addMenus(Form& form) {
     edit.visible = false;
     edit.enabled = false;
     addMenuItem(form, u"Schriftart1"_s, u"Datei1"_s, u"Schriftart"_s);
+    addEvaluationMenuItem(form);
     addMenuItem(form, u"Beende1"_s, u"Datei1"_s, u"Beenden"_s);
 
     addMenu(form, u"viewMenu"_s, u"Ansicht"_s);
@@ -341,6 +343,7 @@ void addMenus(Form& form) {
     addMenuItem(form, u"speichern1"_s, u"Bestenliste2"_s, u"speichern"_s).visible = false;
     addMenuItem(form, u"laden1"_s, u"Bestenliste2"_s, u"laden"_s);
 
+    addClassMenu(form);
     addMenu(form, u"Hilfe1"_s, u"Hilfe"_s);
 }
 
@@ -367,4 +370,5 @@ void designForm1(Form& form) {
     addShellControls(form);
     addMenus(form);
     addTimers(form);
+    addClassroomOverlays(form);
 }

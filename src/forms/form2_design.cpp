@@ -30,7 +30,10 @@ constexpr int kEditLeft = 128;  // left edge of the question, the answers and th
 // the lines as wrapped at them.
 constexpr int kQuestionWidth = 545;
 constexpr int kAnswerWidth = 257;
-constexpr int kTextHeight = 56;  // three lines of the 13-pixel font
+// Three lines of the 13-pixel font whole, with the field's frame and margins; the fields
+// take no more lines than they show.
+constexpr int kTextHeight = 64;
+constexpr int kShownLines = 3;
 constexpr int kLetterSize = 24;
 
 QStringList helpLines() {
@@ -163,6 +166,7 @@ void addQuestionField(Form& form) {
     question.alignment = Alignment::Center;
     question.wordWrap = true;
     question.font = fontInPixels(u"Arial"_s, 13, kBold);
+    question.maxLines = kShownLines;
 }
 
 struct AnswerSlot {
@@ -174,7 +178,7 @@ struct AnswerSlot {
 };
 
 void addAnswers(Form& form) {
-    constexpr int upper = 224;
+    constexpr int upper = 232;
     constexpr int lower = upper + kTextHeight + 8;
     constexpr int right = 432;
     // Components A, C above and B, D below: each letter names the place, not the component.
@@ -185,8 +189,9 @@ void addAnswers(Form& form) {
         {u"E_Antwort_D"_s, u"D_Richtig"_s, u"D"_s, right, lower},
     }};
     for (const AnswerSlot& slot : answerSlots) {
-        Control& letter = addLabel(form, slot.letterName, slot.letter, slot.left - 8 - kLetterSize,
-                                   slot.top + 16, kLetterSize, kLetterSize);
+        const int letterLeft = slot.left - 8 - kLetterSize;
+        Control& letter = addLabel(form, slot.letterName, slot.letter, letterLeft, slot.top + 4,
+                                   kLetterSize, kLetterSize);
         letter.alignment = Alignment::Center;
         letter.color = kDeepBlue;
         letter.font = fontInPixels(u"Arial"_s, 19, kBold, kYellow);
@@ -197,11 +202,21 @@ void addAnswers(Form& form) {
         answer.wordWrap = true;
         answer.color = kRed;
         answer.font = fontInPixels(u"Arial"_s, 13, kBold);
+        answer.maxLines = kShownLines;
+
+        // Below the letter, shown while the answer is marked right: the marking needs no
+        // colour.
+        Control& mark =
+            addControl(form, u"RightMark_"_s + slot.field.back(), ControlKind::Image, letterLeft,
+                       slot.top + kTextHeight - 4 - kLetterSize, kLetterSize, kLetterSize);
+        mark.picture = u":/assets/mark_right.png"_s;
+        mark.stretch = true;
+        mark.visible = false;
     }
 }
 
 void addPrizeLists(Form& form) {
-    constexpr int top = 360;
+    constexpr int top = 384;
     const QStringList amounts = {
         u"      0 €"_s, u"    100 €"_s, u"    200 €"_s, u"    300 €"_s,
         u"    500 €"_s, u"  1.000 €"_s, u"  2.000 €"_s, u"  4.000 €"_s,
@@ -239,7 +254,7 @@ void addPrizeLists(Form& form) {
     Control& hint = addLabel(form, u"Hinweis_richtige_Antwort"_s,
                              u"Um eine Antwort als 'richtig' zu markieren, einfach auf den "
                              u"entsprechenden Buchstaben klicken ."_s,
-                             kEditLeft, 416, 561, 32);
+                             kEditLeft, 440, 561, 24);
     hint.wordWrap = true;
 }
 
@@ -254,7 +269,7 @@ int commandLeft(int index) {
 
 Control& addButton(Form& form, const QString& name, const QString& caption, int index) {
     Control& button =
-        addControl(form, name, ControlKind::Button, commandLeft(index), 464, kCommandWidth, 32);
+        addControl(form, name, ControlKind::Button, commandLeft(index), 472, kCommandWidth, 32);
     button.caption = caption;
     return button;
 }
@@ -270,11 +285,11 @@ void addCommands(Form& form) {
     addButton(form, u"Button_Suchen"_s, u"Suchen"_s, 4);
 
     // Below the search button, opened by its first click.
-    addEdit(form, u"SuchBegriffE"_s, u"SuchBegriff"_s, commandLeft(4), 504, kCommandWidth).visible =
+    addEdit(form, u"SuchBegriffE"_s, u"SuchBegriff"_s, commandLeft(4), 512, kCommandWidth).visible =
         false;
 
     Control& richText = addControl(form, u"Exporttext"_s, ControlKind::RichEdit, commandLeft(3),
-                                   504, kCommandWidth, kRowHeight);
+                                   512, kCommandWidth, kRowHeight);
     richText.visible = false;
 
     Control& exportLines =
@@ -290,8 +305,9 @@ void addMenus(Form& form) {
     addMenu(form, u"Datei1"_s, u"Datei"_s);
     addMenuItem(form, u"ffnen1"_s, u"Datei1"_s, u"Öffnen"_s);
     addMenuItem(form, u"Importieren1"_s, u"Datei1"_s, u"Importieren"_s);
-    addMenuItem(form, u"Speichern1"_s, u"Datei1"_s, u"Speichern"_s);
-    addMenuItem(form, u"Speichernunter1"_s, u"Datei1"_s, u"Speichern unter"_s);
+    addMenuItem(form, u"Speichern1"_s, u"Datei1"_s, u"Speichern"_s).shortcuts = {u"Ctrl+S"_s};
+    addMenuItem(form, u"Speichernunter1"_s, u"Datei1"_s, u"Speichern unter"_s).shortcuts = {
+        u"Ctrl+Shift+S"_s};
     addMenuItem(form, u"Pruefen1"_s, u"Datei1"_s, u"Prüfen"_s);
     addMenuItem(form, u"learningPlatformExport"_s, u"Datei1"_s,
                 u"Für die Lernplattform exportieren"_s);
