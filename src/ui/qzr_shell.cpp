@@ -116,7 +116,9 @@ void TForm1::refreshBestList() {
 }
 
 void TForm1::enterIntoBestList(std::int32_t totalWinnings) {
-    requestDropDown(form,
-                    program_.bestList.enterName(totalWinnings, program_.services.shortDate(),
-                                                program_.questions.topic, program_.settings, form));
+    const BestList::NameEntry entry =
+        program_.bestList.enterName(totalWinnings, program_.services.shortDate(),
+                                    program_.questions.topic, program_.settings, form);
+    requestDropDown(form, entry.dropDown);
+    if (entry.keptForLater) program_.services.showMessage(BestList::kKeptForLaterText);
 }
