@@ -14,7 +14,6 @@
 #include "shell/best_list_lock.h"
 
 using platform::Control;
-using platform::Form;
 using platform::InputOutputError;
 
 const QString BestList::kFileName = QStringLiteral("QZBestenliste.TXT");
@@ -22,8 +21,8 @@ const QString BestList::kProbeFileName = QStringLiteral("$$$");
 
 namespace {
 
-Control& listControl(Form& form1) {
-    return form1[QStringLiteral("Gewinnerliste")];
+Control& listControl(const forms::Form1Controls& form1) {
+    return form1.Gewinnerliste;
 }
 
 QString entryAt(const QStringList& entries, qsizetype position) {
@@ -90,7 +89,8 @@ bool isMissing(const QString& path) {
 
 }  // namespace
 
-DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings, Form& form1) {
+DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings,
+                                       const forms::Form1Controls& form1) {
     if (!folder.isEmpty()) {
         const QString folderPath = endsInSeparator(folder) ? folder : folder + QDir::separator();
         settings.bestListFile = folderPath + kFileName;
@@ -106,7 +106,8 @@ DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings
     return load(settings, form1);
 }
 
-void BestList::createBlankListFile(const QString& listFile, Form& form1) const {
+void BestList::createBlankListFile(const QString& listFile,
+                                   const forms::Form1Controls& form1) const {
     // Another copy starting at the same moment may have saved a name meanwhile: the blank
     // list goes only where there is still no file, and only under the lock.
     const BestListLock lock(listFile, lockWait, staleLockTime);
@@ -115,12 +116,12 @@ void BestList::createBlankListFile(const QString& listFile, Form& form1) const {
     save(listFile, form1);
 }
 
-void BestList::ResetBestList(Form& form1) {
+void BestList::ResetBestList(const forms::Form1Controls& form1) {
     listControl(form1).items = blankBestList();
 }
 
-BestList::LoadOutcome BestList::loadList(Settings& settings, Form& form1) {
-    Control& buffer = form1[QStringLiteral("Gewinnerliste2")];
+BestList::LoadOutcome BestList::loadList(Settings& settings, const forms::Form1Controls& form1) {
+    Control& buffer = form1.Gewinnerliste2;
     buffer.items = blankBestList();
     LoadOutcome outcome;
     if (!settings.bestListFile.isEmpty()) {
@@ -157,13 +158,13 @@ BestList::LoadOutcome BestList::loadList(Settings& settings, Form& form1) {
     return outcome;
 }
 
-DropDown BestList::load(Settings& settings, Form& form1) {
+DropDown BestList::load(Settings& settings, const forms::Form1Controls& form1) {
     return loadList(settings, form1).dropDown;
 }
 
 void BestList::InsertBestListEntry(std::int32_t totalWinnings, const QString& date,
-                                   const QString& topic, Form& form1) {
-    Control& nameField = form1[QStringLiteral("NamenEingabe")];
+                                   const QString& topic, const forms::Form1Controls& form1) {
+    Control& nameField = form1.NamenEingabe;
     nameField.text = padBestListName(nameField.text);
     nameField.visible = false;
 
@@ -176,7 +177,7 @@ void BestList::InsertBestListEntry(std::int32_t totalWinnings, const QString& da
     listControl(form1).visible = true;
 }
 
-bool BestList::save(const QString& listFile, Form& form1) {
+bool BestList::save(const QString& listFile, const forms::Form1Controls& form1) {
     if (listFile.isEmpty()) return false;
     const QByteArray content = bestListFileContent(listControl(form1).items);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -192,7 +193,7 @@ bool BestList::save(const QString& listFile, Form& form1) {
 }
 
 DropDown BestList::enterName(std::int32_t totalWinnings, const QString& date, const QString& topic,
-                             Settings& settings, Form& form1) {
+                             Settings& settings, const forms::Form1Controls& form1) {
     DropDown dropDown = DropDown::No;
     {
         const BestListLock lock(settings.bestListFile, lockWait, staleLockTime);
@@ -215,11 +216,11 @@ DropDown BestList::enterName(std::int32_t totalWinnings, const QString& date, co
     return load(settings, form1) || dropDown;
 }
 
-DropDown BestList::showList(Form& form1) {
+DropDown BestList::showList(const forms::Form1Controls& form1) {
     listControl(form1).visible = true;
     return DropDown::Yes;
 }
 
-void BestList::hideList(Form& form1) {
+void BestList::hideList(const forms::Form1Controls& form1) {
     listControl(form1).visible = false;
 }
