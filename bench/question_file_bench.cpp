@@ -104,9 +104,8 @@ BENCHMARK(BM_Baseline_GetlineParser)->Unit(benchmark::kMillisecond);
 
 // Every load starts from blank questions, as the program's loads do. The load decodes a
 // question's texts when its record is first reached; ReachAll reaches every record once after
-// it, so the deferred cost shows too. PackTexts reads a copy of the file of its own, as a
-// file read is, and packs the pending texts once the reader is gone, as a start does.
-enum class AfterLoad { Nothing, ReachAll, PackTexts };
+// it, so the deferred cost shows too.
+enum class AfterLoad { Nothing, ReachAll };
 
 void runMainReader(benchmark::State& state, AfterLoad after) {
     const QByteArray& content = questionFile();
@@ -114,17 +113,6 @@ void runMainReader(benchmark::State& state, AfterLoad after) {
     SilentLoadView view;
     for (auto _ : state) {
         data->resetStoreToBlank();
-        if (after == AfterLoad::PackTexts) {
-            state.PauseTiming();
-            QByteArray ownCopy(content.constData(), content.size());
-            state.ResumeTiming();
-            {
-                platform::LineReader reader(std::move(ownCopy));
-                readQuestions(*data, reader, view);
-            }
-            data->questionStore.packPendingTexts();
-            continue;
-        }
         platform::LineReader reader(content);
         readQuestions(*data, reader, view);
         for (int position = 1; after == AfterLoad::ReachAll && position <= data->questionCount;
@@ -147,11 +135,6 @@ void BM_MainReaderThenReachAll(benchmark::State& state) {
     runMainReader(state, AfterLoad::ReachAll);
 }
 BENCHMARK(BM_MainReaderThenReachAll)->Unit(benchmark::kMillisecond);
-
-void BM_MainReaderThenPackTexts(benchmark::State& state) {
-    runMainReader(state, AfterLoad::PackTexts);
-}
-BENCHMARK(BM_MainReaderThenPackTexts)->Unit(benchmark::kMillisecond);
 
 void BM_Import(benchmark::State& state) {
     const QByteArray& content = questionFile();

@@ -63,7 +63,9 @@ BENCHMARK(BM_ExportCsvInTheWindow)->Unit(benchmark::kMillisecond);
 void BM_Baseline_SaveBytesAtomically(benchmark::State& state) {
     auto data = std::make_unique<QuestionData>();
     bench::fillStore(*data);
-    const QByteArray bytes = richTextDocument(version5Lines(*data), QStringLiteral("Arial"), 10);
+    RichTextWriter document(QStringLiteral("Arial"), 10);
+    writeVersion5Lines(*data, [&](QStringView line) { document.addParagraph(line); });
+    const QByteArray bytes = document.finish();
     bench::qtApplication();
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("fragen.rtf"));

@@ -32,11 +32,9 @@ foreach(name kwislaro.6 kwislaro-tool.1 changelog)
 endforeach()
 add_custom_target(kwislaro-compressed-docs ALL DEPENDS ${compressed})
 # Everything the installation takes from the build; the package build makes only this.
-add_custom_target(kwislaro-installed-files DEPENDS kwislaro kwislaro-printer
-    kwislaro-compressed-docs)
+add_custom_target(kwislaro-installed-files DEPENDS kwislaro kwislaro-compressed-docs)
 
 install(TARGETS kwislaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS kwislaro-printer LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kwislaro)
 if(TARGET kwislaro-tool)
     install(TARGETS kwislaro-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${generated}/kwislaro-tool.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

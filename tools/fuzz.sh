@@ -20,7 +20,8 @@ if ((${#missing[@]})); then
 fi
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKWISLARO_FUZZ=ON -DKWISLARO_BENCHMARKS=OFF >/dev/null
+    -DKWISLARO_FUZZ=ON -DKWISLARO_BENCHMARKS=OFF -DKWISLARO_WERROR="${KWISLARO_WERROR:-OFF}" \
+    >/dev/null
 fuzzers=()
 for source in fuzz/*_fuzzer.cpp; do fuzzers+=("$(basename "$source" .cpp)"); done
 cmake --build "$build" -j "$(nproc)" --target "${fuzzers[@]}"
@@ -33,12 +34,23 @@ corpusOf() {
     esac
 }
 
+# Long enough to reach every reader's limits (fuzz/README.md): long lines, and XML nested
+# past its limit, which a file of 100000 levels does at 700 KB.
+maxLenOf() {
+    case "$1" in
+        learning_platform_xml_fuzzer) echo 1048576 ;;
+        command_line_fuzzer) echo 65536 ;;
+        *) echo 262144 ;;
+    esac
+}
+
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 pids=()
 for fuzzer in "${fuzzers[@]}"; do
     mkdir -p "$scratch/$fuzzer"
     (cd "$scratch" && "$root/$build/$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 \
+        -max_len="$(maxLenOf "$fuzzer")" \
         -artifact_prefix="$scratch/$fuzzer-" "$scratch/$fuzzer" "$root/$(corpusOf "$fuzzer")" \
         >"$scratch/$fuzzer.log" 2>&1) &
     pids+=($!)

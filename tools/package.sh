@@ -7,12 +7,13 @@ bash tools/setup.sh none
 build=build/package
 # Debian's own compiler and linker flags, with every hardening option.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+cmake --preset release -B "$build" -DCMAKE_INSTALL_PREFIX=/usr \
       -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
       -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
       -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
       -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-      -DKWISLARO_BENCHMARKS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+      -DKWISLARO_BENCHMARKS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+      -DKWISLARO_WERROR="${KWISLARO_WERROR:-OFF}" >/dev/null
 cmake --build "$build" --target kwislaro-installed-files -j "$(nproc)"
 (cd "$build" && rm -f ./*.deb && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/*.deb)"

@@ -23,5 +23,6 @@ fi
 
 [ "$preset" != none ] || exit 0
 jobs="$(nproc)"
-cmake --preset "$preset" >/dev/null
+# CI sets KWISLARO_WERROR=ON: a warning fails its build.
+cmake --preset "$preset" -DKWISLARO_WERROR="${KWISLARO_WERROR:-OFF}" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"

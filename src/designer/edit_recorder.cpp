@@ -24,19 +24,20 @@ ShownFields tidiedFields(const DesignerContext& context) {
     return fields;
 }
 
-// Most entries are untouched copies of the kept ones, sharing their texts: those are told
-// apart without comparing a character.
-bool sameEntry(const Frage& a, const Frage& b) {
-    // The same characters in memory, as many of them: the same text.
+// The same characters in memory, as many of them, in every text: the same texts.
+bool sharesTexts(const Frage& a, const Frage& b) {
     const auto shared = [](const QString& x, const QString& y) {
         return x.constData() == y.constData() && x.size() == y.size();
     };
     bool texts = shared(a.FZ1, b.FZ1) && shared(a.FZ2, b.FZ2) && shared(a.FZ3, b.FZ3);
     for (int k = 1; texts && k <= Answers::kCount; ++k) texts = shared(a.Antwort[k], b.Antwort[k]);
-    if (texts) {
-        return a.Min == b.Min && a.Max == b.Max && a.Nr == b.Nr && a.Used == b.Used;
-    }
-    return a == b;
+    return texts;
+}
+
+// Most entries are untouched copies of the kept ones, sharing their texts: those are told
+// apart without comparing a character.
+bool sameEntry(const Frage& a, const Frage& b) {
+    return sharesTexts(a, b) ? statusOf(a) == statusOf(b) : a == b;
 }
 
 // A number typed into the number field edits no question.
@@ -70,9 +71,12 @@ void EditRecorder::noteLoaded(const DesignerContext& context) {
 void EditRecorder::noteHandled(const DesignerContext& context) {
     const QuestionTable& store = context.questions.questionStore;
     for (int position = 1; position <= QuestionTable::kSize; ++position) {
+        // A section neither side has reached is the same in both, and stays undecoded.
+        if (store.sharesPendingWith(*store_, position)) continue;
         const Frage& now = store.at(position);
         Frage& kept = store_->at(position);
-        if (!sameEntry(now, kept)) kept = now;
+        // Equal but decoded apart: the kept entry shares the store's texts from now on.
+        if (!sharesTexts(now, kept) || statusOf(now) != statusOf(kept)) kept = now;
     }
     count_ = context.questions.questionCount;
     cut_ = cutBufferOf(context.questions);
@@ -90,6 +94,7 @@ std::optional<EditStep> EditRecorder::takeStep(const DesignerContext& context, c
     EditStep step;
     step.text = text;
     for (int position = 1; position <= QuestionTable::kSize; ++position) {
+        if (questions.questionStore.sharesPendingWith(*store_, position)) continue;
         const Frage& now = questions.questionStore.at(position);
         Frage& before = store_->at(position);
         if (sameEntry(now, before)) continue;

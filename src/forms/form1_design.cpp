@@ -15,7 +15,6 @@ using platform::ControlKind;
 using platform::FontStyle;
 using platform::Form;
 using platform::PenMode;
-using platform::ShapeKind;
 
 namespace {
 
@@ -269,13 +268,14 @@ const Joker kJoker50{u"50"_s, u"50:50-Joker"_s, 640, 49, 633, 60};
 const Joker kJokerTel{u"Tel"_s, u"Telefon-Joker"_s, 690, 53, 691, 56};
 const Joker kJokerPub{u"Pub"_s, u"Nächste-Frage-Joker"_s, 744, 53, 744, 54};
 
+// A used joker keeps its symbol, dimmed and crossed out in red.
 Control& addJokerMark(Form& form, const Joker& joker) {
-    Control& mark = addControl(form, u"Joker_"_s + joker.suffix.toLower() + u"_weg"_s,
-                               ControlKind::Shape, joker.markLeft, 440, joker.markWidth, 40);
+    const QString markName = u"Joker_"_s + joker.suffix.toLower() + u"_weg"_s;
+    Control& mark = addControl(form, markName, ControlKind::Image, joker.markLeft, 440,
+                               joker.markWidth, 40);
     mark.visible = false;
-    mark.shape = ShapeKind::Ellipse;
-    mark.brushColor = kRed;
-    mark.penVisible = false;
+    mark.picture = u":/assets/joker_used_"_s + joker.suffix.toLower() + u".png"_s;
+    mark.stretch = true;
     return mark;
 }
 

@@ -1,40 +1,18 @@
 #include "platform/atomic_writer.h"
 
 #include <QDir>
-#include <QFileDevice>
 #include <QFileInfo>
 #include <cerrno>
 
 #include "platform/errors.h"
 #include "platform/save_medium.h"
+#include "platform/save_target.h"
 #include "platform/save_temporaries.h"
 #include "platform/text_codec.h"
 
 namespace platform {
 
 namespace {
-
-int fileDeviceErrorCode(const QFileDevice& device) {
-    switch (device.error()) {
-        case QFileDevice::ResourceError:  // Qt's name for ENOSPC on write
-            return io_error::kDiskFull;
-        case QFileDevice::OpenError:
-        case QFileDevice::PermissionsError:
-        case QFileDevice::RenameError:
-            return io_error::kAccessDenied;
-        case QFileDevice::ReadError:
-            return io_error::kReadFault;
-        default:
-            return io_error::kWriteFault;
-    }
-}
-
-int deviceErrorCode(const QIODevice& device) {
-    if (const auto* file = qobject_cast<const QFileDevice*>(&device)) {
-        return fileDeviceErrorCode(*file);
-    }
-    return io_error::kWriteFault;
-}
 
 [[noreturn]] void fail(int code) {
     throw InputOutputError(inputOutputErrorText(code));
@@ -60,12 +38,6 @@ void writeThroughMedium(SaveMedium& medium, int handle, const QByteArray& bytes)
     }
 }
 
-// A link names the file to replace; the link itself stays.
-QString replacedFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : path;
-}
-
 }  // namespace
 
 void LineWriter::writeLine(QStringView line) {
@@ -78,23 +50,15 @@ void LineWriter::writeLine(QByteArrayView encodedLine) {
     bytes_.append("\r\n", 2);
 }
 
-void writeAllBytes(QIODevice& device, const QByteArray& bytes) {
-    const char* data = bytes.constData();
-    qint64 remaining = bytes.size();
-    while (remaining > 0) {
-        const qint64 written = device.write(data, remaining);
-        // A device that takes nothing would loop for ever.
-        if (written <= 0) fail(deviceErrorCode(device));
-        data += written;
-        remaining -= written;
-    }
-    if (auto* file = qobject_cast<QFileDevice*>(&device)) {
-        if (!file->flush()) fail(fileDeviceErrorCode(*file));
-    }
-}
-
 void saveFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QString target = replacedFile(path);
+    const SaveTarget resolved = resolveSaveTarget(path);
+    // A device or FIFO stays what it is: a temporary renamed over it would put a plain
+    // file in its place.
+    if (resolved.kind == SaveTarget::Kind::SpecialFile) {
+        writeThroughSpecialFile(resolved.path, bytes);
+        return;
+    }
+    const QString& target = resolved.path;
     removeLeftoverTemporaries(target);
     SaveMedium& medium = saveMedium();
     SaveTemporary temporary(target);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 #include <QStringView>
 
@@ -19,15 +18,13 @@ class LineWriter {
     QByteArray bytes_;
 };
 
-// Writes all bytes to an open device, checking every write and the final flush.
-// Throws InputOutputError when any of them fails.
-void writeAllBytes(QIODevice& device, const QByteArray& bytes);
-
 // Replaces the file at path with bytes, atomically: the new content goes to a temporary
 // file beside it, which replaces the old file only after every write and the flush to the
 // disk succeeded. On any failure the old file stays exactly as it was, the temporary is
 // gone and InputOutputError ("I/O-Fehler N") is thrown. Temporaries of the same target
-// that a killed save left behind are removed first.
+// that a killed save left behind are removed first. A link is followed to the file it names;
+// a device or FIFO is written through and stays (SaveTargetError when nothing reads it), a
+// loop of links or a folder throws SaveTargetError.
 void saveFileAtomically(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

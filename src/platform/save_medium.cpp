@@ -1,11 +1,6 @@
 #include "platform/save_medium.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-
-#include "platform/disk_sync.h"
+// The real medium's three steps are the system's: save_medium_posix.cpp.
 
 namespace platform {
 
@@ -19,26 +14,6 @@ SaveMedium& realMedium() {
 SaveMedium* currentMedium = nullptr;
 
 }  // namespace
-
-qint64 SaveMedium::write(int handle, const char* data, qint64 size) {
-    ssize_t written;
-    do {
-        written = ::write(handle, data, static_cast<size_t>(size));
-    } while (written < 0 && errno == EINTR);
-    return written;
-}
-
-bool SaveMedium::flush(int handle) {
-    if (const int error = syncToDisk(handle)) {
-        errno = error;
-        return false;
-    }
-    return true;
-}
-
-bool SaveMedium::rename(const QByteArray& from, const QByteArray& to) {
-    return std::rename(from.constData(), to.constData()) == 0;
-}
 
 SaveMedium& saveMedium() {
     return currentMedium != nullptr ? *currentMedium : realMedium();

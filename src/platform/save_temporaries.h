@@ -28,6 +28,8 @@ class SaveTemporary {
 
     // Whether fileName is a temporary of target's name.
     static bool isTemporaryOf(const QString& fileName, const QString& targetName);
+    // A fresh name for a temporary of target, beside it.
+    static QString newNameFor(const QString& target);
 
   private:
     QByteArray path_;
@@ -39,5 +41,8 @@ class SaveTemporary {
 // save left behind. A save on another computer that is writing its own temporary at this
 // moment may lose it; its rename then fails and is tried again.
 void removeLeftoverTemporaries(const QString& target);
+
+// Removes the temporary at path unless a running save holds its lock.
+void removeIfLeftOver(const QByteArray& path);
 
 }  // namespace platform

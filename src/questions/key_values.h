@@ -6,7 +6,7 @@
 
 #include "platform/text_encoding.h"
 #include "questions/key_classification.h"
-#include "questions/pending_questions.h"
+#include "questions/loaded_section.h"
 #include "questions/question.h"
 
 // Limits of the values taken from key lines, in characters (one byte each in Windows-1252).

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/atomic_writer.h"
-
 namespace {
 
 constexpr qsizetype kExportAnswerLength = 200;
 constexpr int kNumberDigits = 5;
-constexpr int kVersion5LinesPerQuestion = 20;
 constexpr int kLongestNumber = 12;
 constexpr char16_t kRightMarker = u'1';
 
@@ -104,14 +101,6 @@ void writeVersion5Block(QString& line, const LineSink& sink, int position, const
     sink({});
 }
 
-QStringList collected(const QuestionData& data, void (*write)(const QuestionData&, const LineSink&),
-                      qsizetype expected) {
-    QStringList lines;
-    lines.reserve(expected);
-    write(data, [&lines](QStringView line) { lines << line.toString(); });
-    return lines;
-}
-
 }  // namespace
 
 QString exportAnswerText(const QString& answer) {
@@ -160,16 +149,6 @@ void writeSpreadsheetLines(const QuestionData& data, const LineSink& sink) {
     }
 }
 
-QStringList spreadsheetLines(const QuestionData& data) {
-    return collected(data, writeSpreadsheetLines, 1 + qsizetype{lastPosition(data)});
-}
-
-QByteArray spreadsheetFile(const QStringList& lines) {
-    platform::LineWriter writer;
-    for (const QString& line : lines) writer.writeLine(line);
-    return writer.bytes();
-}
-
 void writeVersion5Lines(const QuestionData& data, const LineSink& sink) {
     static const QString marker = QString::fromLatin1(kVersion5Marker);
     sink(marker);
@@ -181,9 +160,4 @@ void writeVersion5Lines(const QuestionData& data, const LineSink& sink) {
     for (int position = 1; position <= lastPosition(data); ++position) {
         writeVersion5Block(line, sink, position, data.questionStore.at(position));
     }
-}
-
-QStringList version5Lines(const QuestionData& data) {
-    return collected(data, writeVersion5Lines,
-                     5 + qsizetype{lastPosition(data)} * kVersion5LinesPerQuestion);
 }

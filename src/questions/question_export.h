@@ -29,17 +29,13 @@ QString spreadsheetHeader();
 // One question line, fields quoted and separated by ";". A double quote inside a text is
 // doubled, so that a spreadsheet reads the text back as it stands.
 QString spreadsheetLine(int runningNumber, const Frage& question);
-// The header and a line for every entry 1..questionCount with Min <= Max; the others cannot
-// be asked at any amount and are left out. The running numbers count the lines written.
-QStringList spreadsheetLines(const QuestionData& data);
-// The same lines handed over one by one, built in one reused buffer.
+// Hands over the header and a line for every entry 1..questionCount with Min <= Max, built
+// in one reused buffer; the others cannot be asked at any amount and are left out. The
+// running numbers count the lines written.
 void writeSpreadsheetLines(const QuestionData& data, const LineSink& sink);
-// The lines as the file holds them: Windows-1252, each ended by CR LF.
-QByteArray spreadsheetFile(const QStringList& lines);
 
 // The marker that opens every version-5 file.
 inline constexpr char kVersion5Marker[] = "QZR5";
-// Five header lines, then twenty lines for every entry 1..questionCount, none left out.
-QStringList version5Lines(const QuestionData& data);
-// The same lines handed over one by one, built in one reused buffer.
+// Hands over five header lines, then twenty lines for every entry 1..questionCount, none
+// left out, built in one reused buffer.
 void writeVersion5Lines(const QuestionData& data, const LineSink& sink);

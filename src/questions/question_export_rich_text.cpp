@@ -134,9 +134,3 @@ QByteArray RichTextWriter::finish() {
     out_.resize(used_);
     return std::move(out_);
 }
-
-QByteArray richTextDocument(const QStringList& paragraphs, const QString& fontName, int pointSize) {
-    RichTextWriter writer(fontName, pointSize);
-    for (const QString& paragraph : paragraphs) writer.addParagraph(paragraph);
-    return writer.finish();
-}

@@ -3,16 +3,12 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
-// A rich-text (RTF 1) document of the given paragraphs in one plain font, as the version-5
-// export saves it: Windows-1252, one paragraph mark per paragraph, characters above 127 and
-// control characters as \'hh, "\", "{" and "}" escaped, a TAB as \tab.
-QByteArray richTextDocument(const QStringList& paragraphs, const QString& fontName, int pointSize);
-
-// The same document built paragraph by paragraph, each character encoded and escaped as it
-// is written.
+// A rich-text (RTF 1) document in one plain font, as the version-5 export saves it, built
+// paragraph by paragraph: Windows-1252, one paragraph mark per paragraph, characters above
+// 127 and control characters as \'hh, "\", "{" and "}" escaped, a TAB as \tab; each
+// character is encoded and escaped as it is written.
 class RichTextWriter {
   public:
     // expectedSize: the bytes the whole document is likely to take, reserved at once. room: a

@@ -173,6 +173,4 @@ void readQuestionFile(QuestionData& data, const QString& fileName, QuestionLoadV
         return;
     }
     readQuestions(data, *reader, view);
-    reader.reset();  // the store then holds the file's bytes alone
-    data.questionStore.packPendingTexts();
 }

@@ -27,8 +27,9 @@ QuestionTable::QuestionTable(const QuestionTable& other) {
 
 QuestionTable& QuestionTable::operator=(const QuestionTable& other) {
     if (this == &other) return *this;
-    other.decodeAllPending();
-    pending_.reset();
+    pending_ = other.pending_;
+    pendingHere_ = other.pendingHere_;
+    pendingCount_ = other.pendingCount_;
     fills_ = other.fills_;
     content_ = other.content_;
     // Record by record into the places this table has, so references into it stay valid.
@@ -73,19 +74,26 @@ void QuestionTable::decodePending(std::size_t index) const {
     if (!record) record.emplace();
     pending_->decodeInto(positionOf(index), *record);
     blocks_[index / kBlockRecords]->fillsSeen[index % kBlockRecords] = fills_;
-    if (pending_->empty()) pending_.reset();  // nothing points into the file's bytes now
+    pendingHere_[index] = false;
+    if (--pendingCount_ == 0) pending_.reset();  // this table points into the bytes no more
 }
 
 void QuestionTable::decodeAllPending() const {
     for (std::size_t index = 0; pending_ && index < static_cast<std::size_t>(kSize); ++index) {
-        if (pending_->holds(positionOf(index))) decodePending(index);
+        if (pendingHere_[index]) decodePending(index);
     }
+}
+
+void QuestionTable::dropPending() const {
+    pending_.reset();
+    pendingHere_.reset();
+    pendingCount_ = 0;
 }
 
 Frage& QuestionTable::reachedAt(int position) const {
     const std::size_t index = recordIndex(position);
     if (isCurrent(index)) return *placeOf(index);
-    if (pending_ && pending_->holds(position)) {
+    if (holdsPending(index)) {
         decodePending(index);
         return *placeOf(index);
     }
@@ -96,21 +104,19 @@ Frage& QuestionTable::reachedAt(int position) const {
 }
 
 const Frage& QuestionTable::unbuiltAt(int position) const {
-    recordIndex(position);  // refuses a position outside the table
-    if (pending_ && pending_->holds(position)) return reachedAt(position);
+    if (holdsPending(recordIndex(position))) return reachedAt(position);
     return content_;  // an unreached record is the fill's content: nothing to build
 }
 
 QuestionStatus QuestionTable::unbuiltStatusAt(int position) const {
-    recordIndex(position);  // refuses a position outside the table
-    if (pending_ && pending_->holds(position)) return pending_->statusAt(position);
+    if (holdsPending(recordIndex(position))) return pending_->statusAt(position);
     return statusOf(content_);
 }
 
 void QuestionTable::fill(const Frage& content) {
     content_ = content;
     ++fills_;
-    pending_.reset();
+    dropPending();
 }
 
 void QuestionTable::changeEveryRecord(const std::function<void(Frage&)>& change) {
@@ -126,17 +132,23 @@ void QuestionTable::putLoaded(int position, const LoadedSection& section,
     const std::size_t index = recordIndex(position);
     if (pending_ != pending) {
         decodeAllPending();
+        dropPending();
         pending_ = pending;
     }
-    if (pending_->keep(position, section)) {
+    if (pending->keep(position, section)) {
         // A record built before no longer holds the position's content.
         if (isCurrent(index)) blocks_[index / kBlockRecords]->fillsSeen[index % kBlockRecords] = 0;
+        if (!pendingHere_[index]) ++pendingCount_;
+        pendingHere_[index] = true;
         return;
     }
-    pending_->forget(position);  // an earlier section of the same number
+    if (pendingHere_[index]) {
+        pendingHere_[index] = false;  // an earlier section of the same number
+        --pendingCount_;
+    }
     std::optional<Frage>& record = placeOf(index);
     if (!record) record.emplace();
-    decodeSection(section, pending_->blank(), pending_->encoding(), *record);
+    decodeSection(section, pending->blank(), pending->encoding(), *record);
     blocks_[index / kBlockRecords]->fillsSeen[index % kBlockRecords] = fills_;
-    if (pending_->empty()) pending_.reset();
+    if (pendingCount_ == 0) pending_.reset();
 }

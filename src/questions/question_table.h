@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,8 +20,8 @@ class QuestionTable {
     static constexpr int kSize = kQuestionPositions;
 
     explicit QuestionTable(const Frage& content = Frage{});
-    // A copy decodes the original's pending sections first, so both share their texts.
-    // Assigning keeps this table's records in their places.
+    // A copy shares the original's pending sections: a record neither has reached is the
+    // same undecoded section in both. Assigning keeps this table's records in their places.
     QuestionTable(const QuestionTable& other);
     QuestionTable& operator=(const QuestionTable& other);
     QuestionTable(QuestionTable&&) noexcept = default;
@@ -54,9 +55,12 @@ class QuestionTable {
     // reached. Sections still pending from another load are decoded first.
     void putLoaded(int position, const LoadedSection& section,
                    const std::shared_ptr<PendingQuestions>& pending);
-    // Once the load's reader is gone: the pending sections keep only their texts' bytes.
-    void packPendingTexts() {
-        if (pending_) pending_->packTexts();
+    // True when both tables still take the position's record from the same undecoded
+    // section: the records are equal, and comparing them needs no decoding.
+    bool sharesPendingWith(const QuestionTable& other, int position) const {
+        if (!contains(position) || !pending_ || pending_ != other.pending_) return false;
+        const auto index = static_cast<std::size_t>(position - 1);
+        return pendingHere_[index] && other.pendingHere_[index];
     }
 
   private:
@@ -84,13 +88,17 @@ class QuestionTable {
     // The record's place, its block taken if needed; the record itself may be unbuilt.
     std::optional<Frage>& placeOf(std::size_t index) const;
     bool isCurrent(std::size_t index) const;
+    bool holdsPending(std::size_t index) const { return pending_ && pendingHere_[index]; }
     void decodePending(std::size_t index) const;
     void decodeAllPending() const;
+    void dropPending() const;
 
     // Reaching a record is logically const: what at() returns does not depend on whether
     // it was built before.
     mutable std::array<std::unique_ptr<Block>, kBlocks> blocks_;
     mutable std::shared_ptr<PendingQuestions> pending_;
+    mutable std::bitset<kSize> pendingHere_;  // the positions whose record pending_ still holds
+    mutable int pendingCount_ = 0;
     unsigned fills_ = 1;
     Frage content_;  // the last fill's content
 };

@@ -30,8 +30,3 @@ QString TabsToLineBreaks(QString text) {
     converted.append(QStringView(text).sliced(from));
     return converted;
 }
-
-QString LineBreaksToSpaces(QString text) {
-    if (text.contains(u"\r\n")) text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    return text;
-}

@@ -31,5 +31,3 @@ void writeLineBreaksAsTabs(QStringView text, Write&& write) {
     }
     write(text.sliced(from));
 }
-// An answer's line breaks as the exports write them.
-QString LineBreaksToSpaces(QString text);

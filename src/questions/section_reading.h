@@ -4,7 +4,7 @@
 
 #include "platform/line_reader.h"
 #include "questions/key_values.h"
-#include "questions/pending_questions.h"
+#include "questions/loaded_section.h"
 #include "questions/question.h"
 
 inline constexpr int kSectionKeyLines = 9;

@@ -96,11 +96,12 @@ DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings
         settings.bestListFile = folderPath + kFileName;
         // A folder the share cannot look up just now is not made anew: the write test
         // waits for it.
-        const bool made = platform::folderPresence(folderPath) == platform::FilePresence::Missing &&
-                          QDir().mkdir(folderPath);
+        if (platform::folderPresence(folderPath) == platform::FilePresence::Missing) {
+            QDir().mkdir(folderPath);
+        }
         writeProbe(folderPath, lockWait);
-        // A folder made here keeps its probe file.
-        if (!made) QFile::remove(folderPath + kProbeFileName);
+        // The probe has served; nothing of it stays in a folder the class shares.
+        QFile::remove(folderPath + kProbeFileName);
         if (isMissing(settings.bestListFile)) createBlankListFile(settings.bestListFile, form1);
     }
     return load(settings, form1);

@@ -1,7 +1,5 @@
 #include "ui/qzr.h"
 
-#include <utility>
-
 #include "questions/question_file_reader.h"
 #include "shell/startup.h"
 
@@ -38,11 +36,7 @@ void TForm1::FormActivate() {
         form.close();
         return;
     }
-    // The store was just blanked, as the read begun ahead started from.
-    PrefetchedQuestionFile* prefetched = std::exchange(prefetched_, nullptr);
-    const QString& fileName = program_.questions.questionFileName;
-    if (prefetched && prefetched->takeInto(program_.questions, fileName, *this)) return;
-    FragenEinlesen(fileName);
+    FragenEinlesen(program_.questions.questionFileName);
 }
 
 void TForm1::FragenEinlesen(const QString& fileName) {

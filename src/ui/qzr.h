@@ -3,7 +3,6 @@
 #include "forms/form1_design.h"
 #include "platform/control.h"
 #include "platform/form.h"
-#include "questions/prefetched_question_file.h"
 #include "questions/question_load_view.h"
 #include "ui/game_window.h"
 #include "ui/program.h"
@@ -27,11 +26,6 @@ class TForm1 : public GameWindow, private QuestionLoadView {
     // The start-up sequence; also run by "Fragendatei öffnen" and [Noch einmal].
     void FormActivate();
     void FragenEinlesen(const QString& fileName) override;
-    // A read of the question file begun before the windows were built; the next start-up
-    // takes it over when it loads that file from the same state.
-    void usePrefetchedQuestionFile(PrefetchedQuestionFile& prefetched) {
-        prefetched_ = &prefetched;
-    }
     void FormCloseButton();
     void showGameWindow() override;
 
@@ -103,5 +97,4 @@ class TForm1 : public GameWindow, private QuestionLoadView {
 
     Program& program_;
     TForm2& designer_;
-    PrefetchedQuestionFile* prefetched_ = nullptr;
 };

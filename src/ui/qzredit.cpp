@@ -111,7 +111,6 @@ void TForm2::bindHandlers() {
         const HandledNote note(editHistory_);
         Button_Frage_einfuegenMouseDown(event);
     };
-    onClick(controls.Button_Frage_einfuegen, &TForm2::Button_Frage_einfuegenClick);
     onClick(controls.Button_Frage_loeschen, &TForm2::Button_Frage_loeschenClick);
     onClick(controls.Button_Suchen, &TForm2::Button_SuchenClick);
     controls.Rich_export.onMouseDown = [this](const platform::MouseEvent& event) {
@@ -408,8 +407,6 @@ void TForm2::Button_Frage_einfuegenMouseDown(const platform::MouseEvent& event) 
         },
         [this] { return QStringLiteral("Frage %1 einfügen").arg(state_.currentNumber); });
 }
-
-void TForm2::Button_Frage_einfuegenClick() {}
 
 void TForm2::Button_Frage_loeschenClick() {
     const std::int32_t shown = state_.currentNumber;

@@ -79,7 +79,6 @@ class TForm2 {
     // The insertion acts on the press, with any mouse button; Shift keeps the question in the
     // buffer. The click that follows does nothing.
     void Button_Frage_einfuegenMouseDown(const platform::MouseEvent& event);
-    void Button_Frage_einfuegenClick();
     void Button_Frage_loeschenClick();
     void Button_SuchenClick();
 

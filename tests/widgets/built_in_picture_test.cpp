@@ -6,20 +6,13 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "platform/form.h"
-#include "ui/qt/pictures_decoded_ahead.h"
-#include "ui/qt/pictures_shown_at_start.h"
 #include "ui/qt/scaled_picture.h"
-#include "ui/qt/sharper_pictures.h"
 
 using ui::qt::decodeBuiltInPicture;
-using ui::qt::PicturesDecodedAhead;
-using namespace Qt::StringLiterals;
 
 namespace {
 
 QStringList allBuiltInPictures() {
-    ui::qt::useSharperPictures();
     QStringList paths;
     QDirIterator it(QStringLiteral(":/assets"), {QStringLiteral("*.png")});
     while (it.hasNext()) paths << it.next();
@@ -66,62 +59,27 @@ TEST(BuiltInPicture, MissingOrUnreadablePictureDecodesToNothing) {
     EXPECT_TRUE(decodeBuiltInPicture(QStringLiteral(":/assets/README.md")).isNull());
 }
 
-TEST(PicturesDecodedAhead, PaintTakesTheDecodedPictureOnceAndPaintsWhatOnDemandPaints) {
-    // Drawn at three times its size, a variant no other paint here asks for, so the
-    // picture is not yet among the decoded ones.
+TEST(ScaledPicture, PaintsTheVariantDrawnForTheScaleOnScreen) {
     const QString path = QStringLiteral(":/assets/mark_wrong.png");
-    const QString variant = QStringLiteral(":/assets/mark_wrong@3x.png");
-    ui::qt::useSharperPictures();
-    QImage expected = canvas(3);
-    {
-        QPixmap onDemand(variant);
-        onDemand.setDevicePixelRatio(3);
-        QPainter painter(&expected);
-        painter.drawPixmap(QPoint(5, 7), onDemand);
+    for (const int scale : {1, 2, 3}) {
+        SCOPED_TRACE(scale);
+        const QImage painted = paintedAtOwnSize(path, scale);
+        const QString variant =
+            scale == 1 ? path : QStringLiteral(":/assets/mark_wrong@%1x.png").arg(scale);
+        QImage expected = canvas(scale);
+        {
+            QPixmap onDemand(variant);
+            ASSERT_FALSE(onDemand.isNull());
+            onDemand.setDevicePixelRatio(scale);
+            QPainter painter(&expected);
+            painter.drawPixmap(QPoint(5, 7), onDemand);
+        }
+        EXPECT_EQ(painted, expected);
     }
-    QImage painted;
-    {
-        PicturesDecodedAhead ahead({variant, QStringLiteral(":/assets/none.png")});
-        painted = paintedAtOwnSize(path, 3);
-        EXPECT_FALSE(PicturesDecodedAhead::take(variant)) << "the paint did not take it";
-        // A picture asked for ahead that does not exist paints nothing.
-        EXPECT_EQ(paintedAtOwnSize(QStringLiteral(":/assets/none.png"), 1), canvas(1));
-    }
-    EXPECT_EQ(painted, expected);
-    EXPECT_FALSE(PicturesDecodedAhead::take(variant)) << "nothing is left once it has ended";
 }
 
-TEST(PicturesDecodedAhead, VariantForAnotherScaleIsGivenUpOnceThePictureIsShown) {
-    const QString variant = QStringLiteral(":/assets/mark_right@3x.png");
-    PicturesDecodedAhead ahead({variant});
-    paintedAtOwnSize(QStringLiteral(":/assets/mark_right.png"), 1);
-    EXPECT_FALSE(PicturesDecodedAhead::take(variant));
-}
-
-TEST(PicturesDecodedAhead, UnknownBuiltInPicturePaintsNothing) {
+TEST(ScaledPicture, UnknownBuiltInPicturePaintsNothing) {
     for (const int scale : {1, 2}) {
         EXPECT_EQ(paintedAtOwnSize(QStringLiteral(":/assets/unknown.png"), scale), canvas(scale));
     }
-}
-
-TEST(PicturesShownAtStart, VisibleBuiltInPicturesInTheVariantOfTheScreenOnce) {
-    platform::Form form(QStringLiteral("Form1"));
-    auto addImage = [&form](const char* name, const char* picture, bool visible) {
-        platform::Control image;
-        image.kind = platform::ControlKind::Image;
-        image.name = QString::fromLatin1(name);
-        image.picture = QString::fromLatin1(picture);
-        image.visible = visible;
-        form.add(image);
-    };
-    addImage("Hintergrund", ":/assets/background.png", true);
-    addImage("Versteckt", ":/assets/audience.png", false);
-    addImage("Datei", "/home/lehrer/logo.png", true);
-    addImage("Zweimal", ":/assets/background.png", true);
-    addImage("OhneVarianten", ":/assets/icon.png", true);
-
-    EXPECT_EQ(ui::qt::builtInPicturesShownAtStart(form, 1.0),
-              QStringList({u":/assets/background.png"_s, u":/assets/icon.png"_s}));
-    EXPECT_EQ(ui::qt::builtInPicturesShownAtStart(form, 2.0),
-              QStringList({u":/assets/background@2x.png"_s, u":/assets/icon.png"_s}));
 }

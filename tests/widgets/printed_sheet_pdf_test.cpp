@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QProcess>
@@ -189,6 +190,24 @@ TEST_F(PrintedSheetPdf, ToolRefusesWrongArgumentsAndMissingFiles) {
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(pdfFile));
+}
+
+TEST_F(PrintedSheetPdf, ToolLeavesAFifoNobodyReadsAsItIs) {
+    const QString questions = directory.filePath(QStringLiteral("quiz.txt"));
+    QFile file(questions);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[Thema]\r\nThema=Tiere\r\nFragen=1\r\n[1]\r\nFZ1=Wer bellt?\r\nMin=0\r\nMax=500\r\n"
+        "Antwort_1=1Hund\r\nAntwort_2=0Katze\r\nAntwort_3=0Maus\r\nAntwort_4=0Fisch\r\n");
+    file.close();
+    const QString fifo = directory.filePath(QStringLiteral("blatt.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const ToolRun run = runPrint({questions, fifo});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Pipe ohne Leser"))) << run.err.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 }  // namespace

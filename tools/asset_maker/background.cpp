@@ -98,4 +98,16 @@ QImage audience(qreal scale) {
     return image;
 }
 
+QImage usedJoker(jokers::Badge badge, qreal scale) {
+    const QRectF place = badge == jokers::Badge::Fifty   ? jokers::kFiftyUsedPlace
+                         : badge == jokers::Badge::Phone ? jokers::kPhoneUsedPlace
+                                                         : jokers::kThirdUsedPlace;
+    QImage image = look::newCanvas(place.width(), place.height(), Qt::transparent, scale);
+    QPainter painter(&image);
+    look::prepare(painter);
+    painter.translate(-place.topLeft());
+    jokers::paintUsedMark(painter, badge);
+    return image;
+}
+
 }  // namespace pictures

@@ -3,6 +3,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRegion>
+#include <QtMath>
+#include <cmath>
+#include <utility>
 
 #include "look.h"
 
@@ -61,18 +64,30 @@ void paintPhone(QPainter& painter) {
     painter.restore();
 }
 
-void paintCrossedOval(QPainter& painter) {
+// A question mark inside a turning arrow: this question goes, another one comes.
+void paintNextQuestion(QPainter& painter) {
     paintBadge(painter, kThirdBadge);
+    const QPointF c = kThirdBadge.center();
     painter.setPen(look::kWhite);
-    painter.setFont(look::boldFont(25));
+    painter.setFont(look::boldFont(19));
     painter.drawText(kThirdBadge.translated(0, 1), Qt::AlignCenter, QStringLiteral("?"));
-    // The cross stands for rejecting the question.
     painter.save();
-    painter.setClipRegion(QRegion(kThirdBadge.adjusted(1, 1, -1, -1).toRect(), QRegion::Ellipse));
-    painter.setPen(QPen(look::rgb(0xE1BC3E, 230), 2.5, Qt::SolidLine, Qt::RoundCap));
-    const QRectF x = kThirdBadge.adjusted(6, 2, -6, -2);
-    painter.drawLine(x.topLeft(), x.bottomRight());
-    painter.drawLine(x.topRight(), x.bottomLeft());
+    painter.setPen(QPen(look::kGold, 2.2, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF ring(c.x() - 11, c.y() - 11, 22, 22);
+    // Qt's angles run counter-clockwise from three o'clock, in sixteenths of a degree.
+    painter.drawArc(ring, 16 * 110, 16 * 290);
+    // The head at the arc's clockwise end (about half past twelve), pointing on clockwise.
+    const qreal end = qDegreesToRadians(110.0);
+    const QPointF tip(c.x() + 11 * std::cos(end), c.y() - 11 * std::sin(end));
+    QPainterPath head;
+    head.moveTo(tip + QPointF(4.5, 0));
+    head.lineTo(tip + QPointF(-1.5, -3.8));
+    head.lineTo(tip + QPointF(-1.5, 3.8));
+    head.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(look::kGold);
+    painter.drawPath(head);
     painter.restore();
 }
 
@@ -108,7 +123,30 @@ void paintJokers(QPainter& painter) {
     painter.save();
     paintFifty(painter);
     paintPhone(painter);
-    paintCrossedOval(painter);
+    paintNextQuestion(painter);
+    painter.restore();
+}
+
+void paintUsedMark(QPainter& painter, Badge badge) {
+    const QRectF r = badge == Badge::Fifty   ? kFiftyBadge
+                     : badge == Badge::Phone ? kPhoneBadge
+                                             : kThirdBadge;
+    painter.save();
+    // The symbol stays readable under a veil, so the class sees which joker is gone.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(look::rgb(0x000000, 110));
+    painter.drawEllipse(r);
+    const QColor red = look::rgb(0xE32626);
+    const QColor rim = look::rgb(0x4A0000, 200);
+    const QRectF x = r.adjusted(7, 5, -7, -5);
+    for (const auto& [colour, width] : {std::pair{rim, 6.0}, std::pair{red, 3.6}}) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(x.topLeft(), x.bottomRight());
+        painter.drawLine(x.topRight(), x.bottomLeft());
+    }
+    painter.setPen(QPen(red, 2.4));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
     painter.restore();
 }
 

@@ -47,6 +47,13 @@ int main(int argc, char** argv) {
                         pictures::answerBox(letter, boxes::Fill::Green, scale));
         }
         ok &= write(folder, name(QStringLiteral("audience")), pictures::audience(scale));
+        const std::pair<const char*, jokers::Badge> badges[] = {
+            {"joker_used_50", jokers::Badge::Fifty},
+            {"joker_used_tel", jokers::Badge::Phone},
+            {"joker_used_pub", jokers::Badge::Third}};
+        for (const auto& [base, badge] : badges) {
+            ok &= write(folder, name(QString::fromLatin1(base)), pictures::usedJoker(badge, scale));
+        }
         ok &= write(folder, name(QStringLiteral("language_logo")), pictures::languageLogo(scale));
         ok &= write(folder, name(QStringLiteral("mark_frame")), pictures::markFrame(scale));
         const std::pair<const char*, pictures::MarkSymbol> symbols[] = {

@@ -6,6 +6,7 @@
 
 #include "platform/atomic_writer.h"
 #include "platform/errors.h"
+#include "platform/save_target.h"
 #include "questions/check/report_text.h"
 #include "questions/exchange/exchange_formats.h"
 #include "questions/exchange/exchange_question.h"
@@ -141,6 +142,8 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
     printFindings(out, request.outputPath, exported.findings);
     try {
         platform::saveFileAtomically(request.outputPath, exported.bytes);
+    } catch (const platform::SaveTargetError& error) {
+        return refuse(err, error.text());
     } catch (const platform::InputOutputError&) {
         return refuse(
             err,

@@ -7,6 +7,7 @@
 #include "designer/printed_sheet.h"
 #include "platform/errors.h"
 #include "platform/integer_conversion.h"
+#include "platform/save_target.h"
 #include "questions/question_data.h"
 #include "questions/question_file_reader.h"
 #include "questions/question_load_view.h"
@@ -132,6 +133,9 @@ int runPrintCommand(const QStringList& arguments, QTextStream& out, QTextStream&
                    .arg(sheet.questions.size())
             << Qt::endl;
         return 0;
+    } catch (const platform::SaveTargetError& error) {
+        err << error.text() << Qt::endl;
+        return kUsageError;
     } catch (const platform::Error& error) {
         err << error.text() << Qt::endl;
         return kFailed;

@@ -1,6 +1,7 @@
-// Photographs the game window full screen on a screen of the given size, in four states of a
-// game played by its presenter keys: question open, answer marked, right answer shown, and a
-// wrong answer with the winnings board. Runs offscreen; the pictures go to OUTPUT_FOLDER.
+// Photographs the game window full screen on a screen of the given size, in the states of a
+// game played by its presenter keys: a one-line question, an answer marked, the right answer
+// shown, a three-line question with two jokers used, a wrong answer with the winnings board,
+// and the blank screen. Runs offscreen; the pictures go to OUTPUT_FOLDER.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,13 +21,18 @@ namespace {
 
 // Windows-1252, as question files are.
 const char kQuestions[] =
-    "[Thema]\r\nThema=Erdkunde\r\nFragen=2\r\nAutor=Frau Meier\r\n\r\n"
+    "[Thema]\r\nThema=Erdkunde\r\nFragen=3\r\nAutor=Frau Meier\r\n\r\n"
     "[1]\r\nFZ1=Welcher See grenzt an Deutschland, \xD6sterreich und die Schweiz?\r\nFZ2=\r\n"
     "FZ3=\r\nMin=0\r\nMax=0\r\nAntwort_1=1Bodensee\r\nAntwort_2=0Chiemsee\r\n"
     "Antwort_3=0Gardasee\r\nAntwort_4=0M\xFCritz\r\n"
     "[2]\r\nFZ1=Wie hei\xDFt der l\xE4ngste Fluss, der nur durch Deutschland flie\xDFt?\r\nFZ2=\r\n"
-    "FZ3=\r\nMin=100\r\nMax=100\r\nAntwort_1=1Weser\r\nAntwort_2=0Rhein\r\n"
-    "Antwort_3=0Donau\r\nAntwort_4=0Elbe\r\n";
+    "FZ3=\r\nMin=200\r\nMax=200\r\nAntwort_1=1Weser\r\nAntwort_2=0Rhein\r\n"
+    "Antwort_3=0Donau\r\nAntwort_4=0Elbe\r\n"
+    "[3]\r\nFZ1=Ein Zug f\xE4hrt um 8 Uhr in Hamburg ab und kommt um 10 Uhr in Berlin an.\r\n"
+    "FZ2=Ein zweiter Zug f\xE4hrt eine Stunde sp\xE4ter ab und ist doppelt so schnell.\r\n"
+    "FZ3=Wann kommt der zweite Zug in Berlin an?\r\nMin=100\r\nMax=100\r\n"
+    "Antwort_1=1Um 10 Uhr\r\nAntwort_2=0Um 11 Uhr\r\nAntwort_3=0Um halb 11\r\n"
+    "Antwort_4=0Um 12 Uhr\r\n";
 
 void useScreen(int width, int height) {
     const QString config = QDir::temp().filePath(QStringLiteral("kwislaro-shot-screen.json"));
@@ -61,10 +67,16 @@ class Photographer {
         runTimer("Timer1");
         ok &= shoot(QStringLiteral("3-right"));
         key(Qt::Key_F);
+        ok &= shoot(QStringLiteral("5-three-lines"));
+        key(Qt::Key_1);
+        key(Qt::Key_2);
+        ok &= shoot(QStringLiteral("6-jokers-used"));
         key(answerKey(false));
         key(Qt::Key_Return);
         runTimer("Timer2");
         ok &= shoot(QStringLiteral("4-wrong"));
+        key(Qt::Key_Period);
+        ok &= shoot(QStringLiteral("8-blank"));
         return ok;
     }
 

@@ -1,5 +1,6 @@
-"""Runs two commands alternately and prints median wall time and peak memory of each and
-their ratios. Usage: paired_runs.py RUNS LABEL -- PROGRAM ARGS... -- FLOOR ARGS..."""
+"""Runs two commands alternately, each ended at its first frame by the preloaded SHIM, and
+prints median wall time and peak memory of each and their ratios.
+Usage: paired_runs.py SHIM RUNS LABEL -- PROGRAM ARGS... -- FLOOR ARGS..."""
 import os
 import statistics
 import subprocess
@@ -19,11 +20,11 @@ def run_once(command, env):
 
 
 def main():
-    runs, label = int(sys.argv[1]), sys.argv[2]
-    rest = sys.argv[4:]
+    shim, runs, label = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+    rest = sys.argv[5:]
     split = rest.index("--")
     program, floor = rest[:split], rest[split + 1:]
-    env = dict(os.environ, KWISLARO_QUIT_AFTER_FIRST_FRAME="1")
+    env = dict(os.environ, LD_PRELOAD=shim)
     results = {"program": [], "floor": []}
     run_once(program, env)  # warms the file cache; not counted
     run_once(floor, env)
@@ -34,7 +35,7 @@ def main():
                      statistics.median(m for _, m in values))
               for name, values in results.items()}
     (p_time, p_mem), (f_time, f_mem) = median["program"], median["floor"]
-    print(f"{label}: first frame {p_time:.1f} ms vs bare window {f_time:.1f} ms "
+    print(f"{label}: first frame {p_time:.1f} ms vs {f_time:.1f} ms "
           f"= {p_time / f_time:.2f}x; peak memory {p_mem:.1f} MB vs {f_mem:.1f} MB "
           f"= {p_mem / f_mem:.2f}x (medians of {runs} alternating runs)")
 

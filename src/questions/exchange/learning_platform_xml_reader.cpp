@@ -1,4 +1,5 @@
 #include <QXmlStreamReader>
+#include <optional>
 
 #include "questions/exchange/exchange_question.h"
 #include "questions/exchange/html_text.h"
@@ -21,12 +22,37 @@ QString kindOf(QStringView type) {
     return QStringLiteral("eine Frage der Art „%1“").arg(type);
 }
 
+// No question needs more levels than this; a file nested deeper is refused before it is
+// read, so that nothing in reading it has to go as deep.
+constexpr int kDeepestNesting = 100;
+
+// The line of the first element nested deeper than kDeepestNesting, if any. A fault in the
+// file is left to the reading, which names it.
+std::optional<int> lineNestedTooDeep(const QByteArray& bytes) {
+    QXmlStreamReader scan(bytes);
+    int depth = 0;
+    while (!scan.atEnd()) {
+        const QXmlStreamReader::TokenType token = scan.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > kDeepestNesting) {
+            return static_cast<int>(scan.lineNumber());
+        }
+        if (token == QXmlStreamReader::EndElement) --depth;
+    }
+    return std::nullopt;
+}
+
 class XmlReader {
   public:
     XmlReader(const QByteArray& bytes, ImportedQuestions& result)
         : xml_(bytes), collector_(result), result_(result) {}
 
-    void read() {
+    void read(const QByteArray& bytes) {
+        if (const std::optional<int> line = lineNestedTooDeep(bytes)) {
+            collector_.error(*line, QStringLiteral("Die XML-Datei ist hier tiefer als %1 Ebenen "
+                                                   "verschachtelt; es wurde nichts übernommen.")
+                                        .arg(kDeepestNesting));
+            return;
+        }
         if (xml_.readNextStartElement()) {
             if (xml_.name() == u"quiz") {
                 readQuiz();
@@ -124,12 +150,35 @@ class XmlReader {
         QString text;
         while (xml_.readNextStartElement()) {
             if (xml_.name() == u"text") {
-                text = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
+                text = readTextWithChildren();
             } else {
                 xml_.skipCurrentElement();
             }
         }
         return html ? htmlToPlainText(text) : trimmedText(text).toString();
+    }
+
+    // The character data of the current element and of every element inside it, read level
+    // by level in one loop.
+    QString readTextWithChildren() {
+        QString text;
+        for (int depth = 1; depth > 0 && !xml_.atEnd();) {
+            switch (xml_.readNext()) {
+                case QXmlStreamReader::Characters:
+                case QXmlStreamReader::EntityReference:
+                    text += xml_.text();
+                    break;
+                case QXmlStreamReader::StartElement:
+                    ++depth;
+                    break;
+                case QXmlStreamReader::EndElement:
+                    --depth;
+                    break;
+                default:
+                    break;
+            }
+        }
+        return text;
     }
 
     void readTags(ExchangeQuestion& question) {
@@ -172,7 +221,7 @@ class XmlReader {
 
 ImportedQuestions readLearningPlatformXml(const QByteArray& bytes) {
     ImportedQuestions result;
-    XmlReader(bytes, result).read();
+    XmlReader(bytes, result).read(bytes);
     return result;
 }
 

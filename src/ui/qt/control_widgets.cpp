@@ -25,6 +25,11 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
 
     QPainter painter(this);
     QRect bounds = rect();
+    // A filled rectangle covers its whole place, as a box of the design must at any scale.
+    if (figure_.shape == platform::ShapeKind::Rectangle && figure_.brushVisible &&
+        figure_.penMode == platform::PenMode::Copy) {
+        painter.fillRect(bounds, toQColor(figure_.brushColor));
+    }
     if (pen) {
         platform::Rgb color = figure_.penColor;
         if (figure_.penMode == platform::PenMode::NotCopy) color = 0xFFFFFF ^ color;

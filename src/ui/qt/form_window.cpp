@@ -23,6 +23,8 @@ FormWindow::FormWindow(platform::Desktop& desktop, platform::Form& form)
     client_->setAutoFillBackground(true);
     client_->setFixedSize(form.clientWidth, form.clientHeight);
     view_ = new ScaledClientView(client_, this);
+    // The margins beside the scaled design give no light on a projector.
+    view_->setBackgroundColor(Qt::black);
     view_->onWindowKey = [this](const QKeyEvent& event) { return offerKey(event); };
     view_->takesEveryKey = [this] { return form_.blanked; };
     setCentralWidget(view_);
@@ -30,6 +32,8 @@ FormWindow::FormWindow(platform::Desktop& desktop, platform::Form& form)
     curtain_ = new QWidget(view_);
     curtain_->setObjectName(QStringLiteral("curtain"));
     curtain_->setAutoFillBackground(true);
+    // The view's own role is Base; the curtain fills with Window, black either way.
+    curtain_->setBackgroundRole(QPalette::Window);
     QPalette black = curtain_->palette();
     black.setColor(QPalette::Window, Qt::black);
     curtain_->setPalette(black);
@@ -109,8 +113,6 @@ void FormWindow::syncContents() {
         QPalette palette = client_->palette();
         palette.setColor(QPalette::Window, toQColor(form_.color));
         client_->setPalette(palette);
-        // The margins beside the scaled design are the window's own colour.
-        view_->setBackgroundColor(toQColor(form_.color));
     }
     if (menu_) menu_->sync();
     for (const auto& view : views_) view->sync();

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/qt/sharper_pictures.h"
-
 namespace ui::qt {
 
 bool isBuiltInPicture(const QString& path) {
@@ -21,7 +19,6 @@ int variantScaleFor(const QString& path, qreal scale) {
 
 QString variantPath(const QString& path, int scale) {
     if (scale == 1) return path;
-    useSharperPictures();
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
 }

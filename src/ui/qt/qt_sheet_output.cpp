@@ -9,6 +9,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -17,7 +19,6 @@
 #include "program/amount_format.h"
 #include "program/ladder_amounts.h"
 #include "ui/qt/print/sheet_painter.h"
-#include "ui/qt/printer_module_loader.h"
 
 namespace ui::qt {
 
@@ -116,15 +117,11 @@ std::optional<designer::SheetChoice> QtSheetOutput::chooseSheet(bool forPdf) {
 
 void QtSheetOutput::print(const designer::PrintedSheet& sheet) {
     if (beforeModal) beforeModal();
-    QString whyNot;
-    const printer_module::PrintWithDialog printWithDialog = loadPrinterModule(whyNot);
-    if (!printWithDialog) {
-        throw platform::Error(QStringLiteral("Drucken ist nicht möglich: %1").arg(whyNot));
-    }
-    const printer_module::PrintOutcome outcome = printWithDialog(
-        QApplication::activeWindow(), sheet.title.isEmpty() ? sheet.heading : sheet.title,
-        [&sheet](QPagedPaintDevice& printer) { return paintSheet(sheet, printer); });
-    if (outcome == printer_module::PrintOutcome::PrinterFailed) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(sheet.title.isEmpty() ? sheet.heading : sheet.title);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!paintSheet(sheet, printer)) {
         throw platform::Error(QStringLiteral("Der Drucker konnte nicht angesprochen werden."));
     }
 }

@@ -2,11 +2,9 @@
 
 #include <QHash>
 #include <QPainter>
-#include <optional>
 
 #include "ui/qt/built_in_picture.h"
 #include "ui/qt/picture_variants.h"
-#include "ui/qt/pictures_decoded_ahead.h"
 
 namespace ui::qt {
 
@@ -14,9 +12,6 @@ namespace {
 
 QPixmap decodedPixmap(const QString& path) {
     if (!isBuiltInPicture(path)) return QPixmap(path);
-    if (std::optional<QImage> ahead = PicturesDecodedAhead::take(path)) {
-        return QPixmap::fromImage(std::move(*ahead), Qt::NoOpaqueDetection);
-    }
     return QPixmap::fromImage(decodeBuiltInPicture(path), Qt::NoOpaqueDetection);
 }
 
@@ -49,16 +44,8 @@ const QPixmap& ScaledPicture::variantFor(qreal scale) {
         variantScale_ = wanted;
         variant_ = loadedPixmap(variantPath(path_, wanted), wanted);
         fitted_ = QPixmap();
-        forgetOtherVariantsDecodedAhead(wanted);
     }
     return variant_;
-}
-
-void ScaledPicture::forgetOtherVariantsDecodedAhead(int shown) const {
-    if (!isBuiltInPicture(path_)) return;
-    for (int scale = 1; scale <= kLargestVariant; ++scale) {
-        if (scale != shown) PicturesDecodedAhead::giveUp(variantPath(path_, scale));
-    }
 }
 
 void ScaledPicture::paint(QPainter& painter, const QRect& rect, bool stretch) {

@@ -21,8 +21,6 @@ class ScaledPicture {
 
   private:
     const QPixmap& variantFor(qreal scale);
-    // A variant decoded ahead for a window that turned out to be shown at another scale.
-    void forgetOtherVariantsDecodedAhead(int shown) const;
 
     QString path_;
     int variantScale_ = 0;

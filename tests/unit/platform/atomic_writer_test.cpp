@@ -1,27 +1,28 @@
 #include "platform/atomic_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
-#include "../support/fail_device.h"
 #include "platform/errors.h"
-#include "support/failing_save_medium.h"
+#include "platform/save_target.h"
 #include "platform/save_temporaries.h"
+#include "support/failing_save_medium.h"
 
 namespace {
 
 using platform::InputOutputError;
 using platform::LineWriter;
 using platform::saveFileAtomically;
-using platform::writeAllBytes;
-using test_support::FailDevice;
 using test_support::FailingSaveMedium;
 
 QByteArray readFile(const QString& path) {
@@ -51,23 +52,6 @@ TEST(LineWriter, EncodesAndEndsEveryLineWithCrLf) {
     writer.writeLine(u"");
     writer.writeLine(QByteArrayView("Antwort_1=1a\tb"));
     EXPECT_EQ(writer.bytes(), QByteArray("Min=100 \x80\r\n\r\nAntwort_1=1a\tb\r\n"));
-}
-
-TEST(WriteAllBytes, ThrowsWhenTheDeviceFails) {
-    FailDevice device(5);
-    try {
-        writeAllBytes(device, "0123456789");
-        FAIL() << "no error thrown";
-    } catch (const InputOutputError& error) {
-        EXPECT_EQ(error.text().toStdString(), "I/O-Fehler 101");
-    }
-    EXPECT_EQ(device.written(), "01234");
-}
-
-TEST(WriteAllBytes, ContinuesAfterPartialWrites) {
-    FailDevice device(10, 3);
-    writeAllBytes(device, "0123456789");
-    EXPECT_EQ(device.written(), "0123456789");
 }
 
 class SaveFileAtomically : public testing::Test {
@@ -255,6 +239,32 @@ TEST_F(SaveFileAtomically, FailingRenameKeepsTheOldFile) {
     entries.sort();
     EXPECT_EQ(entries,
               (QStringList{QStringLiteral("elsewhere.txt"), QStringLiteral("fragen.txt")}));
+}
+
+// A FIFO somebody reads gets the bytes through it and stays a FIFO.
+TEST(SaveOntoASpecialFile, WritesThroughAFifoThatIsRead) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        QFile file(fifo);
+        if (file.open(QIODevice::ReadOnly)) received = file.readAll();
+    });
+    // The reader must be there before the save opens the FIFO.
+    for (int i = 0; i < 500; ++i) {
+        try {
+            saveFileAtomically(fifo, "Thema=Tiere\r\n");
+            break;
+        } catch (const platform::SaveTargetError&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    reader.join();
+    EXPECT_EQ(received, QByteArray("Thema=Tiere\r\n"));
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 }  // namespace

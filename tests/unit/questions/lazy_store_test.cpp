@@ -37,7 +37,9 @@ struct Outcome {
     QString error;
 };
 
-enum class Reading { Eager, Lazy, LazyThenPacked };
+// LazyThenCopied: the store is then a copy of a copy of the loaded one, whose originals are
+// gone, as the designer's undo history keeps and puts back the store.
+enum class Reading { Eager, Lazy, LazyThenCopied };
 
 Outcome load(QuestionData& data, const QByteArray& bytes, Reading reading) {
     RecordingLoadView view;
@@ -55,7 +57,11 @@ Outcome load(QuestionData& data, const QByteArray& bytes, Reading reading) {
         outcome.error = error.text();
     }
     reader.reset();
-    if (reading == Reading::LazyThenPacked) data.questionStore.packPendingTexts();
+    if (reading == Reading::LazyThenCopied) {
+        const QuestionTable copy = data.questionStore;
+        data.questionStore.fill(startQuestion());
+        data.questionStore = copy;
+    }
     outcome.calls = view.all();
     return outcome;
 }
@@ -108,8 +114,8 @@ TEST_P(LazyLoad, EqualsTheEagerReadOnceEveryRecordIsReached) {
     expectLazyLoadEqualsEagerRead(GetParam(), Reading::Lazy);
 }
 
-TEST_P(LazyLoad, EqualsTheEagerReadWithItsTextsPacked) {
-    expectLazyLoadEqualsEagerRead(GetParam(), Reading::LazyThenPacked);
+TEST_P(LazyLoad, EqualsTheEagerReadInACopyOfTheStore) {
+    expectLazyLoadEqualsEagerRead(GetParam(), Reading::LazyThenCopied);
 }
 
 // What the fuzzer kept of the main reader's odd inputs.
@@ -123,7 +129,7 @@ TEST(LazyLoad, EqualsTheEagerReadOnTheFuzzCorpus) {
         SCOPED_TRACE(name.toStdString());
         const QByteArray bytes = file.readAll();
         expectLazyLoadEqualsEagerRead(fresh("corpus", bytes), Reading::Lazy);
-        expectLazyLoadEqualsEagerRead(fresh("corpus", bytes), Reading::LazyThenPacked);
+        expectLazyLoadEqualsEagerRead(fresh("corpus", bytes), Reading::LazyThenCopied);
     }
 }
 
@@ -226,30 +232,41 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"StoreNeverBlanked", headerOf(2) + sectionOf(2), QByteArray(), false}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
-// The designer's undo tells entries apart by the identity of their texts, and callers keep
-// references to records.
-TEST(LazyStore, RecordsStayPutAndACopySharesTheDecodedTexts) {
+// The designer's undo keeps a copy of the store and compares it with the store after every
+// command; callers keep references to records.
+TEST(LazyStore, RecordsStayPutAndACopySharesTheUndecodedSections) {
     QuestionData data;
     data.resetStoreToBlank();
     const Frage* second = &data.questionStore.at(2);
-    load(data, headerOf(3) + sectionOf(1) + sectionOf(2, "zwei") + sectionOf(3), Reading::Lazy);
+    // The load reaches the last section for the work question.
+    load(data, headerOf(4) + sectionOf(1) + sectionOf(2, "zwei") + sectionOf(3) + sectionOf(4),
+         Reading::Lazy);
+    data.questionStore.at(1);  // reached before the copy
 
     QuestionTable kept;  // as the undo history keeps the store
     const Frage* keptFirst = &kept.at(1);
-    kept.at(4).FZ1 = QStringLiteral("nur in der Kopie");
+    kept.at(5).FZ1 = QStringLiteral("nur in der Kopie");
     kept = data.questionStore;
     EXPECT_EQ(&kept.at(1), keptFirst);
-    EXPECT_EQ(kept.at(4), blankQuestion());
-    for (int position = 1; position <= 3; ++position) {
-        const Frage& original = data.questionStore.at(position);
-        EXPECT_EQ(kept.at(position).FZ1.constData(), original.FZ1.constData()) << position;
-        EXPECT_EQ(kept.at(position).Antwort[3].constData(), original.Antwort[3].constData());
-    }
-    for (int position = 1; position <= QuestionTable::kSize; ++position) {
-        data.questionStore.at(position);
-    }
+    EXPECT_EQ(kept.at(5), blankQuestion());
+    EXPECT_FALSE(kept.sharesPendingWith(data.questionStore, 1));
+    EXPECT_TRUE(kept.sharesPendingWith(data.questionStore, 2));
+    EXPECT_FALSE(kept.sharesPendingWith(data.questionStore, 5));  // no section of the file
+
+    // Reaching or changing a record in one leaves the other's section pending, and its own.
+    data.questionStore.at(2).FZ1 = QStringLiteral("geändert");
+    EXPECT_FALSE(kept.sharesPendingWith(data.questionStore, 2));
+    EXPECT_TRUE(kept.sharesPendingWith(data.questionStore, 3));
+    EXPECT_EQ(kept.statusAt(2).Nr, 2);
+    EXPECT_EQ(kept.at(2).FZ1, u"zwei");
     EXPECT_EQ(&data.questionStore.at(2), second);
-    EXPECT_EQ(second->FZ1, u"zwei");
+    EXPECT_EQ(second->FZ1, u"geändert");
+
+    // The copy outlives the load: a new file in the store leaves it with the old texts.
+    load(data, headerOf(3) + sectionOf(3, "neu"), Reading::Lazy);
+    EXPECT_FALSE(kept.sharesPendingWith(data.questionStore, 3));
+    EXPECT_EQ(data.questionStore.at(3).FZ1, u"neu");
+    EXPECT_EQ(kept.at(3).FZ1, u"Frage");
 }
 
 TEST(LazyStore, AFillDropsWhatALoadLeftUndecoded) {

@@ -6,14 +6,18 @@
 #include <QTemporaryDir>
 
 #include "designer/export_command.h"
+#include "export_documents.h"
 #include "forms/form2_design.h"
 #include "platform/errors.h"
-#include "questions/question_export_rich_text.h"
 #include "recording_load_view.h"
 
 namespace {
 
 using namespace Qt::StringLiterals;
+using export_test::richTextDocument;
+using export_test::spreadsheetFile;
+using export_test::spreadsheetLines;
+using export_test::version5Lines;
 using question_test::fileOf;
 
 Frage questionOf(const QString& fz1, std::int32_t min, std::int32_t max,

@@ -13,7 +13,6 @@ TEST(Trimming, RemovesEveryCodeUpTo32AtBothEndsOnly) {
 
 TEST(LineBreakConversions, ReplaceEveryOccurrence) {
     EXPECT_EQ(TabsToLineBreaks(QStringLiteral("0a\tb\t\tc")), u"0a\r\nb\r\n\r\nc");
-    EXPECT_EQ(LineBreaksToSpaces(QStringLiteral("0a\r\nb")), u"0a b");
 }
 
 }  // namespace

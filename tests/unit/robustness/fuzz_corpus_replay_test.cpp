@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "../../../fuzz/harness/best_list_file_harness.h"
+#include "../../../fuzz/harness/class_message_harness.h"
 #include "../../../fuzz/harness/command_line_harness.h"
 #include "../../../fuzz/harness/language_file_harness.h"
 #include "../../../fuzz/harness/question_round_trip_harness.h"
@@ -63,6 +64,10 @@ TEST(FuzzCorpusReplay, RoundTripOfAStoreThatFitsIsChecked) {
                                            input.size(), &compared),
         QString());
     EXPECT_TRUE(compared);
+}
+
+TEST(FuzzCorpusReplay, ClassMessages) {
+    replayCorpus("class_message", fuzz_support::runClassMessages);
 }
 
 }  // namespace

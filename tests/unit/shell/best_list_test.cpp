@@ -25,7 +25,7 @@ namespace {
 
 using BestListFile = BestListFixture;
 
-TEST_F(BestListFile, NewFolderGetsAFileOf25BlankEntriesAndKeepsItsProbe) {
+TEST_F(BestListFile, NewFolderGetsAFileOf25BlankEntriesAndNoProbe) {
     const QString newFolder = dir.path() + u"/quiz"_s;
     EXPECT_EQ(bestList.PrepareBestListFile(newFolder, settings, form1), DropDown::No);
 
@@ -33,7 +33,7 @@ TEST_F(BestListFile, NewFolderGetsAFileOf25BlankEntriesAndKeepsItsProbe) {
     QFile file(settings.bestListFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("      0 \x80 ----------\r\n").repeated(25));
-    EXPECT_TRUE(QFileInfo::exists(newFolder + u"/$$$"_s));
+    EXPECT_FALSE(QFileInfo::exists(newFolder + u"/$$$"_s));
     EXPECT_EQ(entries(), blankBestList());
 }
 

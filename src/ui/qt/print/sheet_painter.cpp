@@ -15,6 +15,7 @@
 #include "designer/sheet_pages.h"
 #include "platform/atomic_writer.h"
 #include "platform/errors.h"
+#include "platform/save_target.h"
 #include "ui/qt/print/sheet_blocks.h"
 
 namespace ui::qt {
@@ -171,6 +172,8 @@ void writeSheetPdf(const designer::PrintedSheet& sheet, const QString& fileName)
     const QByteArray pdf = sheetPdf(sheet);
     try {
         platform::saveFileAtomically(fileName, pdf);
+    } catch (const platform::SaveTargetError&) {
+        throw;  // already says what the target is and why nothing was written
     } catch (const platform::InputOutputError&) {
         throw platform::InputOutputError(
             QStringLiteral("Datei %1 kann nicht erstellt werden").arg(fileName));

@@ -3,6 +3,7 @@
 #include "convert_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -88,9 +89,42 @@ TEST_F(ConvertCommand, WritesNothingWhenTheInputHoldsNoQuestionToTake) {
     put("kaputt.xml", "<quiz><question type=\"multichoice\">");
     put("leer.gift", "Wahr? {T}\n");
     EXPECT_EQ(run({path("kaputt.xml"), path("alt.txt")}), 1);
-    EXPECT_TRUE(output_.contains(QStringLiteral(": Fehler: Die XML-Datei endet mitten in einer Frage")));
+    EXPECT_TRUE(
+        output_.contains(QStringLiteral(": Fehler: Die XML-Datei endet mitten in einer Frage")));
     EXPECT_EQ(run({path("leer.gift"), path("alt.txt")}), 1);
     EXPECT_EQ(content("alt.txt"), "bleibt");
+}
+
+// A target that is not a regular file is written through or refused, and stays what it was.
+TEST_F(ConvertCommand, OutputsThatAreNoRegularFileStayWhatTheyAre) {
+    put("quiz.txt", exchange_test::fixture("round_trip.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("schleife-b"), path("schleife-a")));
+    ASSERT_TRUE(QFile::link(path("schleife-a"), path("schleife-b")));
+    const struct {
+        QString target;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {QStringLiteral("/dev/null"), 0, "umgewandelt"},
+        {path("pipe"), 2, "Pipe ohne Leser"},
+        {path("schleife-a"), 2, "Verknüpfungen"},
+        {folder_.path(), 2, "kann nicht geschrieben werden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        struct stat before {};
+        ASSERT_EQ(::lstat(QFile::encodeName(c.target).constData(), &before), 0);
+        EXPECT_EQ(run({path("quiz.txt"), c.target, QStringLiteral("--to=gift")}), c.exitCode);
+        EXPECT_TRUE((output_ + errors_).contains(QString::fromUtf8(c.says)))
+            << errors_.toStdString();
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(c.target).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+    }
+    EXPECT_EQ(QFile::symLinkTarget(path("schleife-b")), path("schleife-a"));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 }  // namespace

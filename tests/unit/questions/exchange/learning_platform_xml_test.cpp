@@ -71,6 +71,29 @@ TEST(LearningPlatformXmlReader, TakesNothingFromABrokenFile) {
     }
 }
 
+// Text inside nested elements is read whole; a file nested deeper than any question needs
+// (here 100000 levels in one <text>) is refused with a message instead of crashing.
+TEST(LearningPlatformXmlReader, ReadsNestedTextAndRefusesAFileNestedTooDeep) {
+    const auto file = [](const QByteArray& text) {
+        return "<quiz>\n<question type=\"multichoice\"><questiontext><text>" + text +
+               "</text></questiontext><answer fraction=\"100\"><text>Hund</text></answer>"
+               "<answer fraction=\"0\"><text>Katze</text></answer>"
+               "<answer fraction=\"0\"><text>Maus</text></answer>"
+               "<answer fraction=\"0\"><text>Kuh</text></answer></question></quiz>";
+    };
+    const exchange::ImportedQuestions nested =
+        readLearningPlatformXml(file("Wer <b>bellt <i>laut</i></b>?"));
+    ASSERT_EQ(nested.set.questions.size(), 1u) << nested.findings.value(0).text.toStdString();
+    EXPECT_EQ(nested.set.questions[0].FZ1, u"Wer bellt laut?"_s);
+
+    const exchange::ImportedQuestions deep = readLearningPlatformXml(
+        file(QByteArray("<b>").repeated(100000) + "x" + QByteArray("</b>").repeated(100000)));
+    EXPECT_TRUE(deep.set.questions.empty());
+    ASSERT_EQ(deep.findings.size(), 1);
+    EXPECT_EQ(deep.findings[0].line, 2);
+    EXPECT_TRUE(deep.findings[0].text.contains(u"tiefer als 100 Ebenen verschachtelt"_s));
+}
+
 TEST(LearningPlatformXmlWriter, WritesHtmlAnswersWithFractionsAndTheRangeAsATag) {
     exchange::QuestionSet set{u"Tiere"_s, u"Frau Meier"_s, {}};
     set.questions.push_back(
@@ -83,8 +106,10 @@ TEST(LearningPlatformXmlWriter, WritesHtmlAnswersWithFractionsAndTheRangeAsATag)
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         const QString name = xml.name().toString();
-        if (name == u"question") seen << u"question "_s + xml.attributes().value(u"type"_s).toString();
-        if (name == u"answer") seen << u"answer "_s + xml.attributes().value(u"fraction"_s).toString();
+        if (name == u"question")
+            seen << u"question "_s + xml.attributes().value(u"type"_s).toString();
+        if (name == u"answer")
+            seen << u"answer "_s + xml.attributes().value(u"fraction"_s).toString();
         if (name == u"single" || name == u"text") {
             const QString text = xml.readElementText();
             if (!text.isEmpty()) seen << text;
