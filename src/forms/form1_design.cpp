@@ -271,8 +271,8 @@ const Joker kJokerPub{u"Pub"_s, u"Nächste-Frage-Joker"_s, 744, 53, 744, 54};
 // A used joker keeps its symbol, dimmed and crossed out in red.
 Control& addJokerMark(Form& form, const Joker& joker) {
     const QString markName = u"Joker_"_s + joker.suffix.toLower() + u"_weg"_s;
-    Control& mark = addControl(form, markName, ControlKind::Image, joker.markLeft, 440,
-                               joker.markWidth, 40);
+    Control& mark =
+        addControl(form, markName, ControlKind::Image, joker.markLeft, 440, joker.markWidth, 40);
     mark.visible = false;
     mark.picture = u":/assets/joker_used_"_s + joker.suffix.toLower() + u".png"_s;
     mark.stretch = true;
