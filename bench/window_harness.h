@@ -30,11 +30,14 @@ inline QApplication& qtApplication() {
 class WindowHarness {
   public:
     // moreSwitches follow the /D switch that names the question file.
-    explicit WindowHarness(const QStringList& moreSwitches = {}) {
+    explicit WindowHarness(const QStringList& moreSwitches = {})
+        : WindowHarness(questionFile(), moreSwitches) {}
+    // The same over a question file of the given bytes.
+    explicit WindowHarness(const QByteArray& fileBytes, const QStringList& moreSwitches = {}) {
         qtApplication();
         questionFilePath = QDir(folder.path()).filePath(QStringLiteral("fragen.txt"));
         QFile file(questionFilePath);
-        if (file.open(QIODevice::WriteOnly)) file.write(questionFile());
+        if (file.open(QIODevice::WriteOnly)) file.write(fileBytes);
         file.close();
         services.arguments = QStringList{QStringLiteral("/D") + questionFilePath} + moreSwitches;
         application = std::make_unique<Application>(services);

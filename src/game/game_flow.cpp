@@ -113,7 +113,8 @@ void pointerArrivedUp(GameContext& context) {
         if (!context.settings.celebrationFile.isEmpty()) {
             const QString& file = context.settings.celebrationFile;
             if (!context.services.shellOpen(file)) {
-                context.services.showMessage(platform::openFailureText(file));
+                context.services.showMessage(
+                    platform::openFailureText(file, context.services.shellOpenFailure()));
             }
         }
     }

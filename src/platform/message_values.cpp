@@ -13,8 +13,10 @@ QString quotedValue(QStringView value) {
     return value.first(kKeptStart).toString() + kEllipsis + value.last(keptEnd).toString();
 }
 
-QString openFailureText(const QString& target) {
-    return u'"' + quotedValue(target) + QStringLiteral("\" kann nicht geöffnet werden.");
+QString openFailureText(const QString& target, const QString& reason) {
+    QString text = u'"' + quotedValue(target) + QStringLiteral("\" kann nicht geöffnet werden.");
+    if (!reason.isEmpty()) text += u'\n' + reason;
+    return text;
 }
 
 }  // namespace platform

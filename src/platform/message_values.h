@@ -12,7 +12,8 @@ namespace platform {
 inline constexpr qsizetype kQuotedValueLength = 120;
 QString quotedValue(QStringView value);
 
-// What the user reads when a file or address could not be opened.
-QString openFailureText(const QString& target);
+// What the user reads when a file or address could not be opened; the reason, when known,
+// on a line of its own.
+QString openFailureText(const QString& target, const QString& reason = {});
 
 }  // namespace platform

@@ -64,6 +64,8 @@ class Services {
     // Opens a file with its associated program, or an address in the browser. False when
     // it could not be opened: no such file, or nothing on the system that opens it.
     virtual bool shellOpen(const QString& target) = 0;
+    // Why the last shellOpen that returned false could not open, for the user; may be empty.
+    virtual QString shellOpenFailure() const { return {}; }
     // Places the mouse pointer at a screen position.
     virtual void setCursorPosition(int x, int y) = 0;
     // The folder that plays the Windows folder (where "QZSELECT.INI" lives).

@@ -1,12 +1,7 @@
 #include "platform/text_codec.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace platform {
 
@@ -51,35 +46,7 @@ bool isLowSurrogate(char16_t unit) {
 
 void widenWindows1252(const char* bytes, qsizetype size, char16_t* out) {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes);
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    // The bulk is Latin-1: widen sixteen (then eight) bytes at once and patch the few that
-    // lie in 0x80..0x9F, whose top three bits are 100, from the table.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i topBits = _mm_set1_epi8(static_cast<char>(0xE0));
-    const __m128i highControls = _mm_set1_epi8(static_cast<char>(0x80));
-    const auto patch = [&](qsizetype from, __m128i chunk, unsigned lanes) {
-        const __m128i inRange = _mm_cmpeq_epi8(_mm_and_si128(chunk, topBits), highControls);
-        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(inRange)) & lanes; mask != 0;
-             mask &= mask - 1) {
-            const qsizetype at = from + std::countr_zero(mask);
-            out[at] = kHighControlRange[in[at] - 0x80];
-        }
-    };
-    for (; i + 16 <= size; i += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chunk, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
-        patch(i, chunk, 0xFFFF);
-    }
-    if (i + 8 <= size) {
-        const __m128i chunk = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chunk, zero));
-        patch(i, chunk, 0xFF);
-        i += 8;
-    }
-#endif
-    for (; i < size; ++i) out[i] = kDecodeTable[in[i]];
+    for (qsizetype i = 0; i < size; ++i) out[i] = kDecodeTable[in[i]];
 }
 
 QString decodeWindows1252(QByteArrayView bytes) {

@@ -20,11 +20,11 @@ QString startFolderFromSettingsFile(platform::Services& services) {
 }
 
 bool chooseQuestionFile(platform::Services& services, const Settings& settings,
-                        QuestionData& questions) {
+                        QuestionData& questions, bool keepLoadedFile) {
     platform::FileDialogOptions options;
     options.initialFolder = startFolderFromSettingsFile(services);
     options.filters = {{QStringLiteral("FragenDatei"), QStringLiteral("*.txt")}};
-    if (!settings.questionFileGiven) {
+    if (!settings.questionFileGiven && !keepLoadedFile) {
         const auto chosen = services.openFileDialog(options);
         if (!chosen) return false;
         questions.questionFileName =

@@ -12,11 +12,11 @@
 // Windows folder, "C:\QZR" when there is no such file.
 QString startFolderFromSettingsFile(platform::Services& services);
 
-// The question file of a start-up sequence: the D switch's file, or the one picked in the
-// dialog, with the store blanked for it. False when the dialog was cancelled, which ends the
-// program.
+// The question file of a start-up sequence: the D switch's file, the one loaded already when
+// keepLoadedFile, or the one picked in the dialog, with the store blanked for it. False when
+// the dialog was cancelled, which ends the program.
 bool chooseQuestionFile(platform::Services& services, const Settings& settings,
-                        QuestionData& questions);
+                        QuestionData& questions, bool keepLoadedFile = false);
 
 // What loading a question file shows in the game window's caption and messages.
 QString standardCaption();

@@ -30,9 +30,14 @@ void TForm1::showGameWindow() {
 }
 
 void TForm1::FormActivate() {
+    startUp(false);
+}
+
+void TForm1::startUp(bool keepLoadedFile) {
     ReadCommandLine();
     ResetForStart();
-    if (!chooseQuestionFile(program_.services, program_.settings, program_.questions)) {
+    if (!chooseQuestionFile(program_.services, program_.settings, program_.questions,
+                            keepLoadedFile)) {
         form.close();
         return;
     }

@@ -25,6 +25,8 @@ class TForm1 : public GameWindow, private QuestionLoadView {
     // --- start-up and loading (qzr.cpp) ---
     // The start-up sequence; also run by "Fragendatei öffnen" and [Noch einmal].
     void FormActivate();
+    // The start-up sequence, taking the file loaded already instead of asking when told to.
+    void startUp(bool keepLoadedFile);
     void FragenEinlesen(const QString& fileName) override;
     void FormCloseButton();
     void showGameWindow() override;

@@ -7,6 +7,7 @@
 #include "game/jokers.h"
 #include "game/player_change.h"
 #include "game/pointer_animation.h"
+#include "shell/loaded_file_again.h"
 #include "shell/startup.h"
 #include "ui/qzr.h"
 #include "ui/qzredit.h"
@@ -96,7 +97,7 @@ void TForm1::Button_nochmalClick() {
             designer_.resetForNewGame();
             return;
         case game::AgainStep::StartUp:
-            FormActivate();
+            startUp(againTakesLoadedFile(form, program_.questions));
             return;
         case game::AgainStep::AskForName:
             game::showNamePrompt(context);

@@ -79,7 +79,8 @@ void TForm1::HilfeMemo1Click() {
 void TForm1::openLinkAddress() {
     const QString address = handbookAddress();
     if (!program_.services.shellOpen(address)) {
-        program_.services.showMessage(platform::openFailureText(address));
+        program_.services.showMessage(
+            platform::openFailureText(address, program_.services.shellOpenFailure()));
     }
 }
 

@@ -81,4 +81,16 @@ TEST_F(ProjectorLook, AUsedJokerKeepsItsSymbolCrossedOutInRedAndAnUnusedOneHasNo
     }
 }
 
+// The link label takes a click of the mouse on the scaled screen and opens the handbook.
+TEST_F(ProjectorLook, TheHandbookLinkOpensTheHandbookFromTheFullScreen) {
+    qputenv("KWISLARO_HANDBOOK", "/schule/handbuch.html");
+    const QWidget* link = widget(QStringLiteral("Copyright1"));
+    ASSERT_NE(link, nullptr);
+    const QPoint at = onScreen(QRectF(link->geometry())).center().toPoint();
+    QTest::mouseClick(window->scaledView().viewport(), Qt::LeftButton, {}, at);
+    qunsetenv("KWISLARO_HANDBOOK");
+    EXPECT_EQ(services.opened, std::vector{QStringLiteral("/schule/handbuch.html")});
+    EXPECT_TRUE(services.messages.empty());
+}
+
 }  // namespace

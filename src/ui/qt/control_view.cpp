@@ -168,6 +168,9 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             onPress(watched, static_cast<QMouseEvent&>(*event));
+            // A label or picture ignores the press, and in the scaled view an ignored press
+            // leaves the release to nobody: one that can be clicked keeps its press.
+            if (isGraphic(control_.kind) && control_.onClick) return true;
             break;
         case QEvent::MouseButtonRelease:
             onRelease(watched, static_cast<QMouseEvent&>(*event));

@@ -4,17 +4,16 @@
 #include <QCursor>
 #include <QDate>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 #include "forms/design_constants.h"
 #include "platform/installed_data.h"
+#include "ui/qt/desktop_opener.h"
 #include "ui/qt/dialog_start_folder.h"
 #include "ui/qt/displayed_lines.h"
 #include "ui/qt/file_dialog_layout.h"
@@ -61,12 +60,6 @@ std::optional<QString> runFileDialog(QWidget* parent, const platform::FileDialog
     return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
 }
 
-bool isAddress(const QString& target) {
-    return target.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-           target.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
-           target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
-}
-
 }  // namespace
 
 QWidget* QtServices::prepareModal() {
@@ -86,7 +79,8 @@ bool QtServices::confirm(const QString& text) {
 }
 
 platform::SaveChoice QtServices::askToSaveChanges(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, kProgramTitle, text, QMessageBox::NoButton, prepareModal());
+    QMessageBox box(QMessageBox::Warning, kProgramTitle, text, QMessageBox::NoButton,
+                    prepareModal());
     QPushButton* save = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
     QPushButton* discard =
         box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
@@ -127,11 +121,9 @@ QString QtServices::shortDate() {
 }
 
 bool QtServices::shellOpen(const QString& target) {
-    if (isAddress(target)) return QDesktopServices::openUrl(QUrl(target));
-    // The desktop's opener runs apart and would not report a missing file.
-    const QFileInfo file(target);
-    if (!file.exists()) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+    const std::optional<QString> failure = openWithDesktop(target);
+    shellOpenFailure_ = failure.value_or(QString());
+    return !failure;
 }
 
 void QtServices::setCursorPosition(int x, int y) {

@@ -33,6 +33,7 @@ class QtServices : public platform::Services {
     QString shortDate() override;
 
     bool shellOpen(const QString& target) override;
+    QString shellOpenFailure() const override { return shellOpenFailure_; }
     void setCursorPosition(int x, int y) override;
     QString windowsFolder() override;
     QString installedDataFolder() override;
@@ -41,6 +42,7 @@ class QtServices : public platform::Services {
     QStringList displayedLines(const platform::Control& control) override;
 
   private:
+    QString shellOpenFailure_;
     QWidget* prepareModal();
 
     std::optional<QStringList> commandLine_;

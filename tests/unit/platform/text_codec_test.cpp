@@ -24,7 +24,6 @@ bool isUndefinedByte(int byte) {
 }
 
 TEST(TextCodec, EveryByteSurvivesDecodeAndEncode) {
-    // Shifting the start moves every byte through each lane of the word-wise decoder.
     for (int offset = 0; offset < 9; ++offset) {
         const QByteArray bytes = QByteArray(offset, 'x') + allBytes() + allBytes();
         const QString text = decodeWindows1252(bytes);
@@ -33,28 +32,18 @@ TEST(TextCodec, EveryByteSurvivesDecodeAndEncode) {
     }
 }
 
-// The vector path widens sixteen and eight bytes at a time and patches 0x80..0x9F; single
-// bytes go through the table alone. Every byte value passes every lane of every length.
-TEST(TextCodec, WideningAgreesWithTheTableInEveryLaneAndLength) {
-    std::array<char16_t, 256> alone{};
-    for (int byte = 0; byte < 256; ++byte) {
-        alone[byte] = decodeWindows1252(QByteArray(1, static_cast<char>(byte))).at(0).unicode();
+// A field's text is decoded into its own buffer again: a longer old text leaves nothing behind,
+// a shorter one grows.
+TEST(TextCodec, DecodingIntoATextOfItsOwnReplacesItWhole) {
+    const QByteArray bytes = allBytes();
+    for (const qsizetype before : {0, 3, 255, 256, 300}) {
+        QString reused(before, u'z');
+        platform::assignWindows1252(reused, bytes);
+        EXPECT_EQ(reused, decodeWindows1252(bytes)) << "over " << before << " characters";
     }
-    for (const qsizetype length : {2, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32, 33, 47, 48, 49}) {
-        for (int first = 0; first < 256; ++first) {
-            QByteArray bytes(length, '\0');
-            for (qsizetype i = 0; i < length; ++i) bytes[i] = static_cast<char>(first + i * 41);
-            const QString text = decodeWindows1252(bytes);
-            ASSERT_EQ(text.size(), length);
-            for (qsizetype i = 0; i < length; ++i) {
-                ASSERT_EQ(text.at(i).unicode(), alone[static_cast<unsigned char>(bytes[i])])
-                    << "length " << length << ", byte " << i;
-            }
-            QString reused(64, u'z');
-            platform::assignWindows1252(reused, bytes);
-            ASSERT_EQ(reused, text) << "into a buffer of its own, length " << length;
-        }
-    }
+    QString emptied(5, u'z');
+    platform::assignWindows1252(emptied, {});
+    EXPECT_TRUE(emptied.isEmpty());
 }
 
 TEST(TextCodec, DecodesLikeTheCodePage) {
