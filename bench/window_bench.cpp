@@ -4,11 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <memory>
 
 #include "platform/atomic_writer.h"
-#include "questions/question_export.h"
-#include "questions/question_export_rich_text.h"
 #include "window_harness.h"
 
 namespace {
@@ -59,20 +58,48 @@ void BM_ExportCsvInTheWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportCsvInTheWindow)->Unit(benchmark::kMillisecond);
 
-// The version-5 export's bytes, written as every save writes: write, fsync, rename.
-void BM_Baseline_SaveBytesAtomically(benchmark::State& state) {
-    auto data = std::make_unique<QuestionData>();
-    bench::fillStore(*data);
-    RichTextWriter document(QStringLiteral("Arial"), 10);
-    writeVersion5Lines(*data, [&](QStringView line) { document.addParagraph(line); });
-    const QByteArray bytes = document.finish();
-    bench::qtApplication();
+// Speichern in the designer over its 10000 questions, unchanged since the file was read.
+void BM_DesignerSave10000(benchmark::State& state) {
+    auto harness = designerHarness();
+    platform::Control& save = harness->designer()[QStringLiteral("Speichern1")];
+    for (auto _ : state) harness->click(save);
+}
+BENCHMARK(BM_DesignerSave10000)->Unit(benchmark::kMillisecond);
+
+// What a file action of the designer wrote, done once: the bytes its floor saves.
+enum class FileAction { RtfExport, CsvExport, Save };
+
+QByteArray bytesWrittenBy(FileAction action) {
+    auto harness = designerHarness();
+    QString written = harness->questionFilePath;
+    if (action == FileAction::Save) {
+        harness->click(harness->designer()[QStringLiteral("Speichern1")]);
+    } else {
+        const bool csv = action == FileAction::CsvExport;
+        harness->press(exportButton(*harness), csv ? MouseButton::Right : MouseButton::Left);
+        harness->click(exportButton(*harness));
+        written.replace(QStringLiteral(".txt"),
+                        csv ? QStringLiteral(".csv") : QStringLiteral(".rtf"));
+    }
+    QFile file(written);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The same bytes as the action wrote, written as every save writes: write, fsync, rename.
+void BM_Baseline_SaveBytesAtomically(benchmark::State& state, FileAction action) {
+    const QByteArray bytes = bytesWrittenBy(action);
+    if (bytes.isEmpty()) state.SkipWithError("the action wrote nothing");
     QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("fragen.rtf"));
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("fragen.bin"));
     for (auto _ : state) platform::saveFileAtomically(path, bytes);
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_Baseline_SaveBytesAtomically)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Baseline_SaveBytesAtomically, Rtf, FileAction::RtfExport)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Baseline_SaveBytesAtomically, Csv, FileAction::CsvExport)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Baseline_SaveBytesAtomically, QuestionFile, FileAction::Save)
+    ->Unit(benchmark::kMillisecond);
 
 // A search for a term no question holds, from the first question to the last.
 void BM_SearchMissInTheWindow(benchmark::State& state) {

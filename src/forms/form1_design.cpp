@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 
+#include "forms/classroom_design.h"
 #include "forms/design_constants.h"
 #include "forms/design_helpers.h"
 #include "forms/ladder_layout.h"
@@ -437,6 +438,7 @@ Form1Controls::Form1Controls(Form& window)
       Fragendateibearbeiten1(hiddenAndDisabled(
           addMenuItem(form, u"Fragendateibearbeiten1"_s, Datei1, u"Fragendatei bearbeiten"_s))),
       Schriftart1(addMenuItem(form, u"Schriftart1"_s, Datei1, u"Schriftart"_s)),
+      AuswertungSpeichern1(addEvaluationMenuItem(form, Datei1)),
       Beende1(addMenuItem(form, u"Beende1"_s, Datei1, u"Beenden"_s)),
       viewMenu(addMenu(form, u"viewMenu"_s, u"Ansicht"_s)),
       fullScreenItem(
@@ -447,10 +449,12 @@ Form1Controls::Form1Controls(Form& window)
       anzeigen1(addMenuItem(form, u"anzeigen1"_s, Bestenliste2, u"anzeigen"_s)),
       speichern1(hidden(addMenuItem(form, u"speichern1"_s, Bestenliste2, u"speichern"_s))),
       laden1(addMenuItem(form, u"laden1"_s, Bestenliste2, u"laden"_s)),
+      classMenu(form),
       Hilfe1(addMenu(form, u"Hilfe1"_s, u"Hilfe"_s)),
       Timer1(addTimer(form, u"Timer1"_s, 40)),
       Timer2(addTimer(form, u"Timer2"_s, 40)),
-      KurzAnzeige(addTimer(form, u"KurzAnzeige"_s, 100)) {}
+      KurzAnzeige(addTimer(form, u"KurzAnzeige"_s, 100)),
+      classroom(form) {}
 
 Control& Form1Controls::answerLabel(int position) const {
     return pickByPosition(position, Antwort_A, Antwort_B, Antwort_C, Antwort_D);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "forms/classroom_design.h"
 #include "platform/form.h"
 
 namespace forms {
@@ -116,6 +117,7 @@ struct Form1Controls {
     platform::Control& Fragendateiauswaehlen1;
     platform::Control& Fragendateibearbeiten1;
     platform::Control& Schriftart1;
+    platform::Control& AuswertungSpeichern1;
     platform::Control& Beende1;
     platform::Control& viewMenu;
     platform::Control& fullScreenItem;
@@ -124,11 +126,14 @@ struct Form1Controls {
     platform::Control& anzeigen1;
     platform::Control& speichern1;
     platform::Control& laden1;
+    ClassMenu classMenu;
     platform::Control& Hilfe1;
 
     platform::Control& Timer1;
     platform::Control& Timer2;
     platform::Control& KurzAnzeige;
+
+    ClassroomOverlays classroom;
 };
 
 }  // namespace forms

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "program/classroom_settings.h"
+
 // The settings of the game window, set from the command line at every start-up sequence.
 struct Settings {
     bool bestListEnabled = false;
@@ -21,4 +23,5 @@ struct Settings {
     bool startFullScreen = false;    // the V switch
     bool fullScreenStarted = false;  // the V switch took effect; kept across start-up sequences
     bool clearMarks = true;          // a menu choice, kept across start-up sequences
+    ClassroomSettings classroom;
 };

@@ -6,6 +6,7 @@
 #include "platform/integer_conversion.h"
 #include "platform/picture_file.h"
 #include "shell/best_list_drop_down.h"
+#include "shell/classroom_switch.h"
 #include "shell/command_line.h"
 #include "shell/language_texts.h"
 #include "shell/view_menu.h"
@@ -37,6 +38,7 @@ void setCommandLineDefaults(CommandLineContext& context) {
     settings.languageSelected = false;
     settings.gamesPerPlayer = 0;
     settings.startFullScreen = false;
+    resetClassroomSwitch(settings.classroom);
     context.texts.assignDefaults();
 }
 
@@ -69,6 +71,9 @@ void applySwitch(CommandLineContext& context, QChar letter, const QString& value
     Settings& settings = context.settings;
     const forms::Form1Controls& form1 = context.form1;
     switch (letter.unicode()) {
+        case u'A':
+            applyClassroomSwitch(settings.classroom, value);
+            return;
         case u'B':
             applyBestListSwitch(context, value);
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop.h"
+#include "ui/classroom_mode.h"
 #include "ui/program.h"
 #include "ui/qzr.h"
 #include "ui/qzredit.h"
@@ -19,4 +20,6 @@ class Application {
     TForm1 form1;
     TForm2 form2;
     platform::Desktop desktop;
+    // Hooks the game window's events, so it comes after the window bound them.
+    ClassroomMode classroom;
 };

@@ -19,6 +19,7 @@ void ScenarioRun::act(const QString& command, const std::vector<Token>& words) {
         {u"spin", &ScenarioRun::actSpin},     {u"wait", &ScenarioRun::actWait},
         {u"tick", &ScenarioRun::actTick},     {u"close", &ScenarioRun::actClose},
         {u"keys", &ScenarioRun::actKeys},     {u"windowkey", &ScenarioRun::actWindowKey},
+        {u"phone", &ScenarioRun::actPhone},
     };
     if (command == u"start") return actStart();
     requireStarted();
@@ -35,6 +36,8 @@ void ScenarioRun::needWords(const std::vector<Token>& words, std::size_t count) 
 void ScenarioRun::actStart() {
     if (app_) fail(QStringLiteral("started twice"));
     app_ = std::make_unique<Application>(services_);
+    phones_ = std::make_unique<ScenarioPhones>();
+    app_->classroom.useNetwork(phones_.get());
     app_->desktop.afterEvent = [this] { refreshTimers(); };
     app_->start();
     afterAction();

@@ -24,7 +24,8 @@ void ScenarioRun::check(const std::vector<Token>& words) {
         {u"nofile", &ScenarioRun::checkNoFile},    {u"opened", &ScenarioRun::checkOpened},
         {u"cursor", &ScenarioRun::checkCursor},    {u"dialog", &ScenarioRun::checkDialogFolder},
         {u"store", &ScenarioRun::checkStoreField}, {u"list", &ScenarioRun::checkList},
-        {u"folder", &ScenarioRun::checkFolder},
+        {u"folder", &ScenarioRun::checkFolder},    {u"votes", &ScenarioRun::checkVotes},
+        {u"phones", &ScenarioRun::checkPhones},    {u"phone", &ScenarioRun::checkPhone},
     };
     // Any other word names a program variable or a control's property.
     const ScenarioCommand::Handler found = findCommand(commands, words[1].text);

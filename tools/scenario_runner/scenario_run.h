@@ -9,6 +9,7 @@
 
 #include "platform/scripted/scripted_services.h"
 #include "read_only_files.h"
+#include "scenario_phones.h"
 #include "scenario_tokens.h"
 #include "support/failing_save_medium.h"
 #include "ui/application.h"
@@ -57,6 +58,7 @@ class ScenarioRun {
     void actWait(const std::vector<Token>& words);
     void actTick(const std::vector<Token>& words);
     void actClose(const std::vector<Token>& words);
+    void actPhone(const std::vector<Token>& words);  // scenario_phone_commands.cpp
     void check(const std::vector<Token>& words);
     void checkRunState(const std::vector<Token>& words);
     void checkMessage(const std::vector<Token>& words);
@@ -71,6 +73,11 @@ class ScenarioRun {
     void checkStoreField(const std::vector<Token>& words);
     void checkList(const std::vector<Token>& words);
     void checkValue(const std::vector<Token>& words);
+    void checkVotes(const std::vector<Token>& words);
+    void checkPhones(const std::vector<Token>& words);
+    void checkPhone(const std::vector<Token>& words);
+    ScenarioPhones& phones();
+    std::int64_t phoneClock();
 
     // The text after "=" at word AT: one quoted word, or the bare words to the end joined.
     struct ExpectedValue {
@@ -107,6 +114,7 @@ class ScenarioRun {
     ReadOnlyFiles readOnlyFiles_;  // made writable again before the folder goes
     platform::scripted::ScriptedServices services_;
     std::unique_ptr<Application> app_;
+    std::unique_ptr<ScenarioPhones> phones_;
     std::unique_ptr<test_support::FailingSaveMedium> failingDisk_;
     long long now_ = 10LL * 3600 * 1000;
 

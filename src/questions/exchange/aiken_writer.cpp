@@ -10,6 +10,9 @@ namespace {
 using questions::check::Finding;
 using questions::check::Severity;
 
+// What a question's lines add to its texts: letters, the ANSWER line, line ends.
+constexpr qsizetype kCharactersPerQuestion = 40;
+
 // As the reader takes a line back: trimmed of blanks and control characters.
 QString oneLine(QString text) {
     text.replace(u'\n', u' ');
@@ -26,7 +29,13 @@ ExportedQuestions writeAiken(const QuestionSet& set) {
                                "Zeilenumbrüche: beim Einlesen gelten die Fragen "
                                "von 0 € bis 500.000 €, jeder Text steht in einer "
                                "Zeile.")});
-    QStringList lines;
+    TextFileWriter file(expectedFileSize(set, kCharactersPerQuestion));
+    // Each line is made in one buffer kept from line to line, then written.
+    QString out;
+    const auto endLine = [&file, &out] {
+        file.addLine(out);
+        out.resize(0);
+    };
     int number = 0;
     for (const Frage& question : set.questions) {
         const std::optional<WritableQuestion> writable =
@@ -40,17 +49,20 @@ ExportedQuestions writeAiken(const QuestionSet& set) {
                                                .arg(number)});
             continue;
         }
-        lines << text;
+        file.addLine(text);
         QChar right;
         for (int k = 0; k < Answers::kCount; ++k) {
             const QChar letter(u'A' + k);
             const ExchangeAnswer& answer = writable->answers[static_cast<std::size_t>(k)];
             if (answer.right) right = letter;
-            lines << QString(letter) + QStringLiteral(". ") + oneLine(answer.text);
+            out.append(letter).append(u". ").append(oneLine(answer.text));
+            endLine();
         }
-        lines << QStringLiteral("ANSWER: ") + right << QString();
+        out.append(u"ANSWER: ").append(right);
+        endLine();
+        endLine();
     }
-    result.bytes = encodeTextFile(lines);
+    result.bytes = file.take();
     return result;
 }
 

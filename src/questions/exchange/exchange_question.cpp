@@ -1,6 +1,7 @@
 #include "questions/exchange/exchange_question.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 
 #include "questions/key_values.h"
@@ -93,7 +94,12 @@ QString numberList(const std::vector<int>& numbers) {
 }  // namespace
 
 QString prizeRangeNote(const Frage& question) {
-    return QStringLiteral("kwislaro: Min=%1 Max=%2").arg(question.Min).arg(question.Max);
+    // Written once per question of an export: built in one piece, without a pattern to parse.
+    QString note = QStringLiteral("kwislaro: Min=");
+    note.append(QString::number(question.Min))
+        .append(u" Max=")
+        .append(QString::number(question.Max));
+    return note;
 }
 
 std::optional<PrizeRange> readPrizeRangeNote(QStringView note) {
@@ -233,11 +239,17 @@ std::optional<WritableQuestion> writableQuestion(const Frage& question, int numb
         ExchangeAnswer& written = writable.answers[static_cast<std::size_t>(k - 1)];
         written.right = answer.startsWith(kRightMarker);
         rightCount += written.right ? 1 : 0;
-        // Both forms of an answer's line break: CR LF in memory, TAB as a file holds it.
-        written.text = answer.mid(1);
+        // Both forms of an answer's line break: CR LF in memory, TAB as a file holds it. The
+        // designer keeps a line end after an edited answer; the question file drops it.
+        const QStringView text = QStringView(answer).mid(1);
+        if (!text.contains(u'\r') && !text.contains(u'\t')) {
+            // Most answers hold neither: trimmed in place, one copy.
+            written.text = trimmed(text);
+            continue;
+        }
+        written.text = text.toString();
         written.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         written.text.replace(u'\t', u'\n');
-        // The designer keeps a line end after an edited answer; the question file drops it.
         written.text = trimmed(written.text);
     }
     if (rightCount == 1) return writable;
@@ -265,9 +277,16 @@ void reportWhatThePlatformRefuses(const WritableQuestion& question, int number,
 }
 
 QString questionText(const Frage& question) {
-    QStringList lines{trimmed(question.FZ1), trimmed(question.FZ2), trimmed(question.FZ3)};
-    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines.join(u'\n');
+    const std::array<QStringView, kQuestionLines> lines = {
+        trimmedText(question.FZ1), trimmedText(question.FZ2), trimmedText(question.FZ3)};
+    qsizetype count = kQuestionLines;
+    while (count > 0 && lines[static_cast<std::size_t>(count - 1)].isEmpty()) --count;
+    QString text;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0) text.append(u'\n');
+        text.append(lines[static_cast<std::size_t>(i)]);
+    }
+    return text;
 }
 
 QString questionCountText(qsizetype count) {

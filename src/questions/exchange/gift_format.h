@@ -13,6 +13,7 @@ ExportedQuestions writeGift(const QuestionSet& set);
 
 // The GIFT escapes of "\ ~ = # { } :" and back; "\n" reads as a line break.
 QString giftEscaped(QStringView text);
+void appendGiftEscaped(QString& out, QStringView text);
 QString giftUnescaped(QStringView text);
 
 }  // namespace exchange

@@ -245,11 +245,23 @@ QString giftUnescaped(QStringView text) {
 QString giftEscaped(QStringView text) {
     QString escaped;
     escaped.reserve(text.size() + text.size() / 8);
-    for (const QChar c : text) {
-        if (kEscapable.contains(c) || c == u'\\') escaped += u'\\';
-        escaped += c;
-    }
+    appendGiftEscaped(escaped, text);
     return escaped;
+}
+
+void appendGiftEscaped(QString& out, QStringView text) {
+    // Runs without an escapable character go in whole; most texts are one such run.
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        // The characters of kEscapable and the backslash, without a search per character.
+        const bool escapable = c == u'~' || c == u'=' || c == u'#' || c == u'{' || c == u'}' ||
+                               c == u':' || c == u'\\';
+        if (!escapable) continue;
+        out.append(text.sliced(runStart, i - runStart)).append(u'\\');
+        runStart = i;
+    }
+    out.append(text.sliced(runStart));
 }
 
 ImportedQuestions readGift(const QByteArray& bytes) {

@@ -11,6 +11,17 @@ namespace {
 constexpr qsizetype kLongestEntity = 10;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
+// What plainTextToHtml writes for the characters HTML would not keep as they are.
+constexpr QStringView kAmpersand = u"&amp;";
+constexpr QStringView kLessThan = u"&lt;";
+constexpr QStringView kGreaterThan = u"&gt;";
+constexpr QStringView kQuote = u"&quot;";
+constexpr QStringView kLineBreak = u"<br>";
+constexpr QStringView kTab = u"&#9;";
+constexpr QStringView kCarriageReturn = u"&#13;";
+constexpr QStringView kFormFeed = u"&#12;";
+constexpr QStringView kNonBreakingSpace = u"&nbsp;";
+
 const QHash<QString, QString>& namedEntities() {
     static const QHash<QString, QString> entities = {
         {u"amp"_s, u"&"_s},    {u"lt"_s, u"<"_s},     {u"gt"_s, u">"_s},     {u"quot"_s, u"\""_s},
@@ -161,31 +172,60 @@ QString htmlToPlainText(QStringView html) {
 QString plainTextToHtml(QStringView text) {
     QString html;
     html.reserve(text.size() + text.size() / 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'&') {
-            html += u"&amp;";
-        } else if (c == u'<') {
-            html += u"&lt;";
-        } else if (c == u'>') {
-            html += u"&gt;";
-        } else if (c == u'"') {
-            html += u"&quot;";
-        } else if (c == u'\n') {
-            html += u"<br>";
-        } else if (c == u'\t' || c == u'\r' || c == u'\f') {
-            html += QStringLiteral("&#%1;").arg(c.unicode());
-        } else if (c == u' ') {
+    appendPlainTextAsHtml(html, text);
+    return html;
+}
+
+QStringView markupEntity(char16_t c) {
+    switch (c) {
+        case u'&':
+            return kAmpersand;
+        case u'<':
+            return kLessThan;
+        case u'>':
+            return kGreaterThan;
+        case u'"':
+            return kQuote;
+        default:
+            return {};
+    }
+}
+
+// What HTML would not keep of a plain character: empty when it stands as it is.
+QStringView htmlFor(QStringView text, qsizetype i) {
+    const char16_t c = text[i].unicode();
+    if (const QStringView entity = markupEntity(c); !entity.isEmpty()) return entity;
+    switch (c) {
+        case u'\n':
+            return kLineBreak;
+        case u'\t':
+            return kTab;
+        case u'\r':
+            return kCarriageReturn;
+        case u'\f':
+            return kFormFeed;
+        case u' ': {
             // HTML keeps one blank between two visible characters; every other one is written
             // as a blank that does not collapse.
             const bool afterVisible = i > 0 && text[i - 1] != u' ' && text[i - 1] != u'\n';
             const bool beforeVisible = i + 1 < text.size() && text[i + 1] != u'\n';
-            html += afterVisible && beforeVisible ? u" " : u"&nbsp;";
-        } else {
-            html += c;
+            return afterVisible && beforeVisible ? QStringView() : kNonBreakingSpace;
         }
+        default:
+            return {};
     }
-    return html;
+}
+
+void appendPlainTextAsHtml(QString& html, QStringView text) {
+    // Runs that need nothing go in whole; most texts are one such run.
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QStringView replacement = htmlFor(text, i);
+        if (replacement.isEmpty()) continue;
+        html.append(text.sliced(runStart, i - runStart)).append(replacement);
+        runStart = i + 1;
+    }
+    html.append(text.sliced(runStart));
 }
 
 }  // namespace exchange

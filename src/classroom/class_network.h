@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "classroom/class_session.h"
+#include "classroom/phone_link.h"
+
+namespace classroom {
+
+// The server the class mode runs while it is on: the phone page and its socket. The Qt
+// layer has the real one; the scenarios a scripted one. Everything it hears it hands to
+// the session on the program's one thread, and it never makes the game wait.
+class ClassNetwork {
+  public:
+    virtual ~ClassNetwork() = default;
+    // Where the session's replies go; valid for the network's whole life.
+    virtual PhoneLink& link() = 0;
+    // Starts listening on the port; the address a phone opens ("http://192.168.1.20:8642").
+    // Throws platform::Error with a German text when it cannot.
+    virtual QString start(int port, ClassSession& session) = 0;
+    // Closes every socket and stops listening; nothing of the session is kept by it.
+    virtual void stop() = 0;
+    // The QR code of this address is to be drawn over the control of that name.
+    virtual void showJoinCode(const QString& address, const QString& controlName) = 0;
+};
+
+}  // namespace classroom
