@@ -30,7 +30,10 @@ constexpr int kEditLeft = 128;  // left edge of the question, the answers and th
 // the lines as wrapped at them.
 constexpr int kQuestionWidth = 545;
 constexpr int kAnswerWidth = 257;
-constexpr int kTextHeight = 56;  // three lines of the 13-pixel font
+// Three lines of the 13-pixel font whole, with the field's frame and margins; the fields
+// take no more lines than they show.
+constexpr int kTextHeight = 64;
+constexpr int kShownLines = 3;
 constexpr int kLetterSize = 24;
 
 QStringList helpLines() {
@@ -166,6 +169,7 @@ Control& addQuestionField(Form& form) {
     question.alignment = Alignment::Center;
     question.wordWrap = true;
     question.font = fontInPixels(u"Arial"_s, 13, kBold);
+    question.maxLines = kShownLines;
     return question;
 }
 
@@ -177,7 +181,7 @@ struct AnswerSlot {
     int top;
 };
 
-constexpr int kUpperAnswers = 224;
+constexpr int kUpperAnswers = 232;
 constexpr int kLowerAnswers = kUpperAnswers + kTextHeight + 8;
 constexpr int kRightAnswers = 432;
 const AnswerSlot kSlotA{u"E_Antwort_A"_s, u"A_richtig"_s, u"A"_s, kEditLeft, kUpperAnswers};
@@ -185,9 +189,13 @@ const AnswerSlot kSlotC{u"E_Antwort_C"_s, u"B_Richtig"_s, u"B"_s, kRightAnswers,
 const AnswerSlot kSlotB{u"E_Antwort_B"_s, u"C_Richtig"_s, u"C"_s, kEditLeft, kLowerAnswers};
 const AnswerSlot kSlotD{u"E_Antwort_D"_s, u"D_Richtig"_s, u"D"_s, kRightAnswers, kLowerAnswers};
 
+int letterLeft(const AnswerSlot& slot) {
+    return slot.left - 8 - kLetterSize;
+}
+
 Control& addAnswerLetter(Form& form, const AnswerSlot& slot) {
-    Control& letter = addLabel(form, slot.letterName, slot.letter, slot.left - 8 - kLetterSize,
-                               slot.top + 16, kLetterSize, kLetterSize);
+    Control& letter = addLabel(form, slot.letterName, slot.letter, letterLeft(slot), slot.top + 4,
+                               kLetterSize, kLetterSize);
     letter.alignment = Alignment::Center;
     letter.color = kDeepBlue;
     letter.font = fontInPixels(u"Arial"_s, 19, kBold, kYellow);
@@ -201,10 +209,22 @@ Control& addAnswerField(Form& form, const AnswerSlot& slot) {
     answer.wordWrap = true;
     answer.color = kRed;
     answer.font = fontInPixels(u"Arial"_s, 13, kBold);
+    answer.maxLines = kShownLines;
     return answer;
 }
 
-constexpr int kPrizeListTop = 360;
+// Below the letter, shown while the answer is marked right: the marking needs no colour.
+Control& addRightMark(Form& form, const AnswerSlot& slot) {
+    Control& mark =
+        addControl(form, u"RightMark_"_s + slot.field.back(), ControlKind::Image, letterLeft(slot),
+                   slot.top + kTextHeight - 4 - kLetterSize, kLetterSize, kLetterSize);
+    mark.picture = u":/assets/mark_right.png"_s;
+    mark.stretch = true;
+    mark.visible = false;
+    return mark;
+}
+
+constexpr int kPrizeListTop = 384;
 
 const QStringList& prizeAmounts() {
     static const QStringList amounts = {
@@ -243,7 +263,7 @@ Control& addRightAnswerHint(Form& form) {
     Control& hint = addLabel(form, u"Hinweis_richtige_Antwort"_s,
                              u"Um eine Antwort als 'richtig' zu markieren, einfach auf den "
                              u"entsprechenden Buchstaben klicken ."_s,
-                             kEditLeft, 416, 561, 32);
+                             kEditLeft, 440, 561, 24);
     hint.wordWrap = true;
     return hint;
 }
@@ -259,7 +279,7 @@ int commandLeft(int index) {
 
 Control& addButton(Form& form, const QString& name, const QString& caption, int index) {
     Control& button =
-        addControl(form, name, ControlKind::Button, commandLeft(index), 464, kCommandWidth, 32);
+        addControl(form, name, ControlKind::Button, commandLeft(index), 472, kCommandWidth, 32);
     button.caption = caption;
     return button;
 }
@@ -274,7 +294,7 @@ Control& addInsertButton(Form& form) {
 
 Control& addRichText(Form& form) {
     Control& richText = addControl(form, u"Exporttext"_s, ControlKind::RichEdit, commandLeft(3),
-                                   504, kCommandWidth, kRowHeight);
+                                   512, kCommandWidth, kRowHeight);
     richText.visible = false;
     return richText;
 }
@@ -321,12 +341,16 @@ Form2Controls::Form2Controls(Form& window)
       Fragentext(addQuestionField(form)),
       A_richtig(addAnswerLetter(form, kSlotA)),
       E_Antwort_A(addAnswerField(form, kSlotA)),
+      RightMark_A(addRightMark(form, kSlotA)),
       B_Richtig(addAnswerLetter(form, kSlotC)),
       E_Antwort_C(addAnswerField(form, kSlotC)),
+      RightMark_C(addRightMark(form, kSlotC)),
       C_Richtig(addAnswerLetter(form, kSlotB)),
       E_Antwort_B(addAnswerField(form, kSlotB)),
+      RightMark_B(addRightMark(form, kSlotB)),
       D_Richtig(addAnswerLetter(form, kSlotD)),
       E_Antwort_D(addAnswerField(form, kSlotD)),
+      RightMark_D(addRightMark(form, kSlotD)),
       Label3(addLabel(form, u"Label3"_s, u"Min="_s, kEditLeft, kPrizeListTop + kLabelDrop, 40)),
       ComboBoxMin(addPrizeList(form, u"ComboBoxMin"_s, 168, 16)),
       Label4(addLabel(form, u"Label4"_s, u"Max="_s, 312, kPrizeListTop + kLabelDrop, 40)),
@@ -340,7 +364,7 @@ Form2Controls::Form2Controls(Form& window)
       Rich_export(addButton(form, u"Rich_export"_s, u"Export nach v 5"_s, 3)),
       Button_Suchen(addButton(form, u"Button_Suchen"_s, u"Suchen"_s, 4)),
       SuchBegriffE(hidden(
-          addEdit(form, u"SuchBegriffE"_s, u"SuchBegriff"_s, commandLeft(4), 504, kCommandWidth))),
+          addEdit(form, u"SuchBegriffE"_s, u"SuchBegriff"_s, commandLeft(4), 512, kCommandWidth))),
       Exporttext(addRichText(form)),
       ExportMemo(addExportLines(form)),
       HilfeMemoEdit(addHelpMemo(form, u"HilfeMemoEdit"_s, 577, helpLines(),
@@ -348,8 +372,11 @@ Form2Controls::Form2Controls(Form& window)
       Datei1(addMenu(form, u"Datei1"_s, u"Datei"_s)),
       ffnen1(addMenuItem(form, u"ffnen1"_s, Datei1, u"Öffnen"_s)),
       Importieren1(addMenuItem(form, u"Importieren1"_s, Datei1, u"Importieren"_s)),
-      Speichern1(addMenuItem(form, u"Speichern1"_s, Datei1, u"Speichern"_s)),
-      Speichernunter1(addMenuItem(form, u"Speichernunter1"_s, Datei1, u"Speichern unter"_s)),
+      Speichern1(
+          withShortcuts(addMenuItem(form, u"Speichern1"_s, Datei1, u"Speichern"_s), {u"Ctrl+S"_s})),
+      Speichernunter1(
+          withShortcuts(addMenuItem(form, u"Speichernunter1"_s, Datei1, u"Speichern unter"_s),
+                        {u"Ctrl+Shift+S"_s})),
       Pruefen1(addMenuItem(form, u"Pruefen1"_s, Datei1, u"Prüfen"_s)),
       learningPlatformExport(addMenuItem(form, u"learningPlatformExport"_s, Datei1,
                                          u"Für die Lernplattform exportieren"_s)),
@@ -377,6 +404,9 @@ Form2Controls::Form2Controls(Form& window)
 
 Control& Form2Controls::answerField(int answer) const {
     return pickByPosition(answer, E_Antwort_A, E_Antwort_B, E_Antwort_C, E_Antwort_D);
+}
+Control& Form2Controls::rightMark(int answer) const {
+    return pickByPosition(answer, RightMark_A, RightMark_B, RightMark_C, RightMark_D);
 }
 
 }  // namespace forms

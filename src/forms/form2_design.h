@@ -13,6 +13,8 @@ struct Form2Controls {
     // The field that shows answer 1 to 4. Answer 2 sits at the place lettered "C" and
     // answer 3 at "B", so the component names follow the answers, not the letters.
     platform::Control& answerField(int answer) const;
+    // The mark beside the letter of answer 1 to 4.
+    platform::Control& rightMark(int answer) const;
 
     platform::Form& form;
 
@@ -40,12 +42,17 @@ struct Form2Controls {
     // Components A, C above and B, D below: each letter names the place, not the component.
     platform::Control& A_richtig;
     platform::Control& E_Antwort_A;
+    // Below each letter, shown while its answer is marked right.
+    platform::Control& RightMark_A;
     platform::Control& B_Richtig;
     platform::Control& E_Antwort_C;
+    platform::Control& RightMark_C;
     platform::Control& C_Richtig;
     platform::Control& E_Antwort_B;
+    platform::Control& RightMark_B;
     platform::Control& D_Richtig;
     platform::Control& E_Antwort_D;
+    platform::Control& RightMark_D;
 
     platform::Control& Label3;
     platform::Control& ComboBoxMin;

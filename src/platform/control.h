@@ -83,6 +83,9 @@ struct Control {
     QString hint;
     bool showHint = false;
     int maxLength = 0;  // 0: no limit
+    // Multi-line fields: the lines the field shows and keeps. Typing that would put text
+    // beyond them, or add a line beyond them, is refused with a notice. 0: no limit.
+    int maxLines = 0;
     bool readOnly = false;
 
     Font font;

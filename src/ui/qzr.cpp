@@ -48,6 +48,16 @@ void TForm1::FragenEinlesen(const QString& fileName) {
     readQuestionFile(program_.questions, fileName, *this);
 }
 
+void TForm1::FragenEinlesen(const QString& fileName,
+                            const std::function<void(std::int32_t)>& reportFault) {
+    const struct Restore {
+        std::function<void(std::int32_t)>& report;
+        ~Restore() { report = nullptr; }
+    } restore{faultReport_};
+    faultReport_ = reportFault;
+    FragenEinlesen(fileName);
+}
+
 void TForm1::setStandardCaption() {
     form.caption = standardCaption();
 }
@@ -65,7 +75,12 @@ void TForm1::reportMissingFile(const QString& fileName) {
 }
 
 void TForm1::reportFaultyQuestion(std::int32_t number) {
-    ReportQuestionError(number);
+    if (!faultReport_) {
+        ReportQuestionError(number);
+        return;
+    }
+    faultReport_(number);
+    HideGameButtons();
 }
 
 void TForm1::finishLoad(std::int32_t remainingCount) {

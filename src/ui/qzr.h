@@ -28,6 +28,8 @@ class TForm1 : public GameWindow, private QuestionLoadView {
     // The start-up sequence, taking the file loaded already instead of asking when told to.
     void startUp(bool keepLoadedFile);
     void FragenEinlesen(const QString& fileName) override;
+    void FragenEinlesen(const QString& fileName,
+                        const std::function<void(std::int32_t)>& reportFault) override;
     void FormCloseButton();
     void showGameWindow() override;
 
@@ -99,4 +101,6 @@ class TForm1 : public GameWindow, private QuestionLoadView {
 
     Program& program_;
     TForm2& designer_;
+    // While the designer reads a file: where a faulty question is told instead.
+    std::function<void(std::int32_t)> faultReport_;
 };

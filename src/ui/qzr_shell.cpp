@@ -110,7 +110,9 @@ void TForm1::refreshBestList() {
 }
 
 void TForm1::enterIntoBestList(std::int32_t totalWinnings) {
-    requestDropDown(controls, program_.bestList.enterName(
-                                  totalWinnings, program_.services.shortDate(),
-                                  program_.questions.topic, program_.settings, controls));
+    const BestList::NameEntry entry =
+        program_.bestList.enterName(totalWinnings, program_.services.shortDate(),
+                                    program_.questions.topic, program_.settings, controls);
+    requestDropDown(controls, entry.dropDown);
+    if (entry.keptForLater) program_.services.showMessage(BestList::kKeptForLaterText);
 }

@@ -5,6 +5,7 @@
 #include "designer/answer_marking.h"
 #include "designer/edit_captions.h"
 #include "designer/export_command.h"
+#include "designer/faulty_file_hint.h"
 #include "designer/file_check.h"
 #include "designer/file_commands.h"
 #include "designer/file_dialogs.h"
@@ -15,11 +16,14 @@
 #include "designer/new_game_reset.h"
 #include "designer/prize_range.h"
 #include "designer/remove_question.h"
+#include "designer/right_answer_marks.h"
 #include "designer/save_commands.h"
 #include "designer/search.h"
 #include "designer/sheet_commands.h"
+#include "designer/typed_number_jump.h"
 #include "designer/unsaved_question.h"
 #include "designer/window_start.h"
+#include "platform/errors.h"
 #include "questions/question_import.h"
 
 using platform::Control;
@@ -28,6 +32,7 @@ namespace {
 
 constexpr int kTenStep = 10;
 constexpr int kHundredStep = 100;
+constexpr int kEnterKey = 13;
 
 }  // namespace
 
@@ -113,6 +118,16 @@ void TForm2::bindHandlers() {
     };
     onClick(controls.Button_Frage_loeschen, &TForm2::Button_Frage_loeschenClick);
     onClick(controls.Button_Suchen, &TForm2::Button_SuchenClick);
+    // Enter in a field does what its button or arrow would: search on, or go to the number.
+    auto onEnter = [this](Control& field, void (TForm2::*handler)()) {
+        field.onKeyDown = [this, handler](int key, bool) {
+            if (key != kEnterKey) return;
+            const HandledNote note(editHistory_);
+            (this->*handler)();
+        };
+    };
+    onEnter(controls.SuchBegriffE, &TForm2::Button_SuchenClick);
+    onEnter(controls.FragenPointer, &TForm2::FragenPointerEnter);
     controls.Rich_export.onMouseDown = [this](const platform::MouseEvent& event) {
         Rich_exportMouseDown(event);
     };
@@ -285,11 +300,21 @@ void TForm2::ffnen1Click() {
     QuestionData& questions = program_.questions;
     questions.resetStoreToBlank();
     questions.questionFileName = *chosen;
-    // The game's own reader, with its captions and messages in the game window; a value
-    // that is no integer ends the command here.
-    game_.FragenEinlesen(questions.questionFileName);
+    // The game's own reader, with its captions in the game window; a fault it stops at is
+    // told here, with its line and the offer to check the file. A value that is no integer
+    // ends the command there.
+    bool faulty = false;
+    try {
+        game_.FragenEinlesen(questions.questionFileName,
+                             [&faulty](std::int32_t) { faulty = true; });
+    } catch (const platform::ConversionError& error) {
+        auto designer = context();
+        designer::offerCheckOfFaultyFile(designer, error.text());
+        return;
+    }
     auto designer = context();
     designer::showOpenedFile(designer);
+    if (faulty) designer::offerCheckOfFaultyFile(designer);
 }
 
 void TForm2::Importieren1Click() {
@@ -373,6 +398,7 @@ void TForm2::Wiederholen1Click() {
 void TForm2::showEditState() {
     // The game's timers tick many times a second; a hidden designer has nothing to show.
     if (!form.visible) return;
+    designer::showRightAnswerMarks(controls);
     const QString caption =
         designer::designerCaption(designedCaption_, editHistory_.hasUnsavedChanges());
     if (form.caption != caption) form.caption = caption;
@@ -421,6 +447,13 @@ void TForm2::Button_Frage_loeschenClick() {
 void TForm2::Button_SuchenClick() {
     auto designer = context();
     designer::searchClick(designer);
+}
+
+void TForm2::FragenPointerEnter() {
+    moveStep([this] {
+        auto designer = context();
+        designer::jumpToTypedNumber(designer);
+    });
 }
 
 void TForm2::Rich_exportMouseDown(const platform::MouseEvent& event) {

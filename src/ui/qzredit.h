@@ -81,6 +81,8 @@ class TForm2 {
     void Button_Frage_einfuegenMouseDown(const platform::MouseEvent& event);
     void Button_Frage_loeschenClick();
     void Button_SuchenClick();
+    // Enter in the number field shows the question typed there.
+    void FragenPointerEnter();
 
     // --- exports ---
     // Any press shows the kind's name on the button; the right button switches the kind.

@@ -73,8 +73,10 @@ int main(int argc, char** argv) {
         }
         for (int i = 0; i < count; ++i) {
             form1.NamenEingabe.text = name + u'-' + QString::number(i + 1);
-            bestList.enterName(amount + i, QStringLiteral("24.12.2026"), QStringLiteral("Drill"),
-                               settings, form1);
+            const BestList::NameEntry entry = bestList.enterName(
+                amount + i, QStringLiteral("24.12.2026"), QStringLiteral("Drill"), settings, form1);
+            if (entry.keptForLater)
+                std::fprintf(stderr, "%s-%d: kept for later\n", qPrintable(name), i + 1);
         }
     } catch (const platform::Error& error) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(error.text()));

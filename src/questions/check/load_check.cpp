@@ -288,11 +288,15 @@ class LoadCheck {
         if ((key == QuestionKey::Min || key == QuestionKey::Max) && !value.isEmpty() &&
             !line.contains('0')) {
             const bool isMin = key == QuestionKey::Min;
-            file_.add(reader_.line(), number, Severity::warning,
-                      QStringLiteral("%1 enthält keine 0; das Spiel liest das als %2%3.")
-                          .arg(quoted(reader_.decode(trimmedBytes(line))),
-                               isMin ? QStringLiteral("1000000") : QStringLiteral("0"),
-                               isMin ? QStringLiteral(" und stellt die Frage nie") : QString()));
+            file_.add(
+                reader_.line(), number, Severity::warning,
+                QStringLiteral("Das Spiel liest %1 als %2%3: einen Betrag liest es nur aus "
+                               "einer Zeile mit einer 0. Bitte einen Betrag der "
+                               "Gewinnleiter in Ziffern eintragen, z. B. %4.")
+                    .arg(quoted(reader_.decode(trimmedBytes(line))),
+                         isMin ? QStringLiteral("Min=1000000") : QStringLiteral("Max=0"),
+                         isMin ? QStringLiteral(" und stellt die Frage nie") : QString(),
+                         quoted(isMin ? QStringLiteral("Min=100") : QStringLiteral("Max=500"))));
         }
         if (answerNumberOf(key) != 0 && length > kAnswerLength) {
             file_.add(reader_.line(), number, Severity::warning,

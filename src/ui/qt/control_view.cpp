@@ -12,6 +12,7 @@
 
 #include "platform/user_actions.h"
 #include "ui/qt/control_widgets.h"
+#include "ui/qt/line_limited_text_edit.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/virtual_keys.h"
 
@@ -80,7 +81,7 @@ QWidget* ControlView::createWidget(QWidget* parent) {
         case ControlKind::Edit:
             return new QLineEdit(parent);
         case ControlKind::Memo: {
-            auto* memo = new QPlainTextEdit(parent);
+            auto* memo = new LineLimitedTextEdit(control_, parent);
             setUpTextArea(memo);
             memo->viewport()->installEventFilter(this);
             return memo;
