@@ -153,6 +153,8 @@ Control& addQuestionLine(Form& form, int line) {
     label.wordWrap = first;
     label.transparent = true;
     label.font = fontInPoints(u"Arial"_s, 10, kBold);
+    // Inside the frame of the question box; a projector makes its text up to 30 pixels high.
+    if (first) label.fit = {38, 245, 549, 61, label.font.pixelHeight, 30, QString()};
     return label;
 }
 
@@ -162,6 +164,9 @@ Control& addAnswerText(Form& form, const AnswerField& field) {
     text.alignment = Alignment::Center;
     text.transparent = true;
     text.font = fontInPoints(u"Arial"_s, 10, kBold);
+    // The field right of the letter, inside the frame; all four answers match in size.
+    text.fit = {field.textLeft, field.boxTop + 5, field.textWidth, 55, text.font.pixelHeight, 26,
+                u"answers"_s};
     return text;
 }
 

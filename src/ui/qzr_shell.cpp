@@ -3,6 +3,7 @@
 #include "shell/best_list_drop_down.h"
 #include "shell/fonts.h"
 #include "shell/handbook.h"
+#include "shell/kept_font.h"
 #include "shell/switches.h"
 #include "ui/qzr.h"
 #include "ui/qzredit.h"
@@ -45,6 +46,7 @@ void TForm1::ReadCommandLine() {
 
 void TForm1::ResetFonts() {
     resetFonts(controls);
+    if (const auto kept = keptQuestionFont(program_.services)) applyQuestionFont(controls, *kept);
 }
 
 void TForm1::Fragendateiauswaehlen1Click() {
@@ -61,7 +63,9 @@ void TForm1::Fragendateibearbeiten1Click() {
 
 void TForm1::Schriftart1Click() {
     const auto chosen = program_.services.fontDialog(questionFont(controls));
-    if (chosen) applyQuestionFont(controls, *chosen);
+    if (!chosen) return;
+    applyQuestionFont(controls, *chosen);
+    keepQuestionFont(program_.services, *chosen);
 }
 
 void TForm1::Beende1Click() {
