@@ -20,8 +20,9 @@ QString distributionRow(std::int32_t amount, int count) {
 void UpdateDistribution(const QuestionData& questions, const forms::Form2Controls& window) {
     std::array<int, kLadderAmounts.size()> counts{};
     const int last = std::clamp(questions.questionCount, 0, QuestionTable::kSize);
+    // The numbers alone: counting decodes no question's texts.
     for (int position = 1; position <= last; ++position) {
-        const Frage& question = questions.questionStore.at(position);
+        const QuestionStatus question = questions.questionStore.statusAt(position);
         for (std::size_t i = 0; i < kLadderAmounts.size(); ++i) {
             if (question.Min <= kLadderAmounts[i] && kLadderAmounts[i] <= question.Max) {
                 ++counts[i];
