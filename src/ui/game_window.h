@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 
 // What the designer needs of the game window: to show it again when the designer is left, and
 // its reader, whose captions and messages appear there, for Öffnen.
@@ -8,6 +10,10 @@ class GameWindow {
   public:
     virtual void showGameWindow() = 0;
     virtual void FragenEinlesen(const QString& fileName) = 0;
+    // The same read, a faulty question told to reportFault in place of the game's short
+    // message, so the designer can say more.
+    virtual void FragenEinlesen(const QString& fileName,
+                                const std::function<void(std::int32_t)>& reportFault) = 0;
 
   protected:
     GameWindow() = default;

@@ -1,6 +1,5 @@
 #include "ui/qzr.h"
 
-#include "forms/form1_design.h"
 #include "questions/question_file_reader.h"
 #include "shell/startup.h"
 
@@ -11,7 +10,6 @@ constexpr int kPointerY = 570;
 }  // namespace
 
 TForm1::TForm1(Program& program, TForm2& designer) : program_(program), designer_(designer) {
-    designForm1(form);
     bindStartupHandlers();
     bindGameHandlers();
     bindShellHandlers();
@@ -50,6 +48,16 @@ void TForm1::FragenEinlesen(const QString& fileName) {
     readQuestionFile(program_.questions, fileName, *this);
 }
 
+void TForm1::FragenEinlesen(const QString& fileName,
+                            const std::function<void(std::int32_t)>& reportFault) {
+    const struct Restore {
+        std::function<void(std::int32_t)>& report;
+        ~Restore() { report = nullptr; }
+    } restore{faultReport_};
+    faultReport_ = reportFault;
+    FragenEinlesen(fileName);
+}
+
 void TForm1::setStandardCaption() {
     form.caption = standardCaption();
 }
@@ -59,7 +67,7 @@ void TForm1::appendTopicToCaption(const QString& topic) {
 }
 
 void TForm1::showAuthor(const QString& author) {
-    form[QStringLiteral("AutorZeile")].caption = author;
+    controls.AutorZeile.caption = author;
 }
 
 void TForm1::reportMissingFile(const QString& fileName) {
@@ -67,7 +75,12 @@ void TForm1::reportMissingFile(const QString& fileName) {
 }
 
 void TForm1::reportFaultyQuestion(std::int32_t number) {
-    ReportQuestionError(number);
+    if (!faultReport_) {
+        ReportQuestionError(number);
+        return;
+    }
+    faultReport_(number);
+    HideGameButtons();
 }
 
 void TForm1::finishLoad(std::int32_t remainingCount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/form1_design.h"
 #include "platform/control.h"
 #include "platform/form.h"
 #include "questions/question_load_view.h"
@@ -19,6 +20,7 @@ class TForm1 : public GameWindow, private QuestionLoadView {
     TForm1& operator=(const TForm1&) = delete;
 
     platform::Form form{QStringLiteral("Form1")};
+    const forms::Form1Controls controls{form};
 
     // --- start-up and loading (qzr.cpp) ---
     // The start-up sequence; also run by "Fragendatei öffnen" and [Noch einmal].
@@ -26,6 +28,8 @@ class TForm1 : public GameWindow, private QuestionLoadView {
     // The start-up sequence, taking the file loaded already instead of asking when told to.
     void startUp(bool keepLoadedFile);
     void FragenEinlesen(const QString& fileName) override;
+    void FragenEinlesen(const QString& fileName,
+                        const std::function<void(std::int32_t)>& reportFault) override;
     void FormCloseButton();
     void showGameWindow() override;
 
@@ -97,4 +101,6 @@ class TForm1 : public GameWindow, private QuestionLoadView {
 
     Program& program_;
     TForm2& designer_;
+    // While the designer reads a file: where a faulty question is told instead.
+    std::function<void(std::int32_t)> faultReport_;
 };

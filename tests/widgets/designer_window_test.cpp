@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "qt_printers.h"
 #include "real_program.h"
+#include "ui/qt/line_limited_text_edit.h"
 
 namespace {
 
@@ -73,17 +75,17 @@ class DesignerWindow : public RealProgram {
 
 TEST_F(DesignerWindow, EditingCuttingInsertingAndSavingWriteTheFile) {
     EXPECT_EQ(widget<QPlainTextEdit>("Fragentext")->toPlainText(),
-              QStringLiteral("Welches Tier bellt?\n\n\n"));
+              QStringLiteral("Welches Tier bellt?\n\n"));
 
     // The edited first question is cut and given back behind the other one.
     retype<QPlainTextEdit>("Fragentext", QStringLiteral("Welches Tier bellt laut?"));
     QTest::mouseClick(widget<QPushButton>("Button_Frage_ausschneiden"), Qt::LeftButton);
     EXPECT_EQ(widget<QPlainTextEdit>("Fragentext")->toPlainText(),
-              QStringLiteral("Welches Tier kräht?\n\n\n"));
+              QStringLiteral("Welches Tier kräht?\n\n"));
     retype<QLineEdit>("FragenPointer", QStringLiteral("2"));
     QTest::mouseClick(widget<QPushButton>("Button_Frage_einfuegen"), Qt::LeftButton);
     EXPECT_EQ(widget<QPlainTextEdit>("Fragentext")->toPlainText(),
-              QStringLiteral("Welches Tier bellt laut?\n\n\n"));
+              QStringLiteral("Welches Tier bellt laut?\n\n"));
 
     trigger(*designer, "Speichern1");
     EXPECT_TRUE(services.messages.empty());
@@ -107,11 +109,58 @@ TEST_F(DesignerWindow, CtrlZInAFieldTakesBackTheDesignersStepAndTheTitleShowsUns
     ASSERT_TRUE(QTest::qWaitForWindowActive(designer));
     text->setFocus();
     QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(text->toPlainText(), QStringLiteral("Welches Tier bellt?\n\n\n"));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Welches Tier bellt?\n\n"));
     EXPECT_EQ(designer->windowTitle(), QStringLiteral("Kwislaro - Fragendesigner"));
     QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(text->toPlainText(), QStringLiteral("Welches Tier kräht?\n\n\n"));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Welches Tier kräht?\n\n"));
     EXPECT_TRUE(services.failure.isEmpty()) << services.failure.toStdString();
+}
+
+TEST_F(DesignerWindow, TextFieldsShowTheirThreeLinesWholeAndRefuseTextBeyondThem) {
+    designer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(designer));
+    for (const char* name :
+         {"Fragentext", "E_Antwort_A", "E_Antwort_B", "E_Antwort_C", "E_Antwort_D"}) {
+        SCOPED_TRACE(name);
+        QPlainTextEdit* field = widget<QPlainTextEdit>(name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("eins"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClicks(field, QStringLiteral("zwei"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClicks(field, QStringLiteral("drei"));
+        // All three lines fit the field: nothing is scrolled out of sight.
+        EXPECT_EQ(field->verticalScrollBar()->maximum(), 0);
+        // A fourth line is refused, begun with Enter or by a line that would wrap.
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClicks(field, QStringLiteral("vier"));
+        EXPECT_EQ(field->toPlainText(), QStringLiteral("eins\nzwei\ndreivier"));
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClicks(field, QStringLiteral("und "));
+        EXPECT_EQ(field->toPlainText(), QStringLiteral("eins\nzwei\nund dreivier"));
+        QTest::keyClicks(field, QString(80, u'x'));
+        const QString typed = field->toPlainText();
+        EXPECT_TRUE(typed.startsWith(QStringLiteral("eins\nzwei\nund x"))) << typed.toStdString();
+        EXPECT_TRUE(typed.endsWith(QStringLiteral("xdreivier"))) << typed.toStdString();
+        EXPECT_LT(typed.count(u'x'), 80);
+        EXPECT_EQ(field->verticalScrollBar()->maximum(), 0);
+    }
+    trigger(*designer, "Speichern1");
+    EXPECT_TRUE(services.failure.isEmpty()) << services.failure.toStdString();
+    EXPECT_TRUE(savedFile().contains("FZ2=zwei\r\nFZ3=und x")) << savedFile().toStdString();
+    EXPECT_TRUE(savedFile().contains("xdreivier\r\nMin="));
+    EXPECT_TRUE(savedFile().contains("Antwort_1=1eins\tzwei\tund x"));
+}
+
+TEST_F(DesignerWindow, CtrlSSavesTheFile) {
+    designer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(designer));
+    retype<QPlainTextEdit>("Fragentext", QStringLiteral("Wer bellt?"));
+    QTest::keyClick(widget<QPlainTextEdit>("Fragentext"), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(services.failure.isEmpty()) << services.failure.toStdString();
+    EXPECT_TRUE(savedFile().contains("FZ1=Wer bellt?\r\n")) << savedFile().toStdString();
+    EXPECT_EQ(designer->windowTitle(), QStringLiteral("Kwislaro - Fragendesigner"));
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 
 #include "platform/user_actions.h"
 #include "ui/qt/control_widgets.h"
+#include "ui/qt/line_limited_text_edit.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/qt/text_fitting.h"
 #include "ui/qt/virtual_keys.h"
 
 namespace ui::qt {
@@ -80,7 +82,7 @@ QWidget* ControlView::createWidget(QWidget* parent) {
         case ControlKind::Edit:
             return new QLineEdit(parent);
         case ControlKind::Memo: {
-            auto* memo = new QPlainTextEdit(parent);
+            auto* memo = new LineLimitedTextEdit(control_, parent);
             setUpTextArea(memo);
             memo->viewport()->installEventFilter(this);
             return memo;
@@ -147,14 +149,25 @@ void ControlView::connectSignals() {
         });
     } else if (auto* spin = dynamic_cast<SpinWidget*>(widget_)) {
         spin->onStep = [this, &control](bool up) {
-            dispatch([this, &control, up] { platform::spinControl(form_, control, up); });
+            dispatch([&control, up] { platform::spinControl(control, up); });
         };
     }
 }
 
-void ControlView::sync() {
+void ControlView::sync(const FittedText* fitted) {
     pushing_ = true;
-    pushProperties(*widget_, control_, control_.showHint || form_.showHint, pushed_);
+    const bool hints = control_.showHint || form_.showHint;
+    if (fitted) {
+        platform::Control shown = control_;
+        shown.font.pixelHeight = fitted->pixelHeight;
+        shown.left = fitted->geometry.left();
+        shown.top = fitted->geometry.top();
+        shown.width = fitted->geometry.width();
+        shown.height = fitted->geometry.height();
+        pushProperties(*widget_, shown, hints, pushed_);
+    } else {
+        pushProperties(*widget_, control_, hints, pushed_);
+    }
     pushing_ = false;
 }
 

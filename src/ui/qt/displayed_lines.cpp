@@ -56,7 +56,10 @@ int textInset(ControlKind kind) {
 }
 
 QStringList displayedLines(const platform::Control& control) {
-    const QString text = control.hasText() ? control.text : control.caption;
+    return displayedLines(control, control.hasText() ? control.text : control.caption);
+}
+
+QStringList displayedLines(const platform::Control& control, const QString& text) {
     if (text.isEmpty()) return {};
     QStringList paragraphs = text.split(QLatin1String("\r\n"));
     // A final line break ends the last line; it does not start another.

@@ -18,13 +18,20 @@ namespace best_list_test {
 // defaults of a start-up sequence.
 class BestListFixture : public ::testing::Test {
   protected:
-    BestListFixture() { designForm1(form1); }
+    BestListFixture() : bestList(pendingInDir()) {}
+
+    // Entries kept for later go to the test's own folder, never to the user's.
+    BestList pendingInDir() const {
+        BestList list;
+        list.pendingEntries = PendingBestListEntries(dataDir.path() + QStringLiteral("/offen.txt"));
+        return list;
+    }
 
     QString folder() const { return dir.path() + QLatin1Char('/'); }
     QString listFile() const { return folder() + BestList::kFileName; }
 
-    QStringList& entries() { return form1[QStringLiteral("Gewinnerliste")].items; }
-    platform::Control& nameField() { return form1[QStringLiteral("NamenEingabe")]; }
+    QStringList& entries() { return form1.Gewinnerliste.items; }
+    platform::Control& nameField() { return form1.NamenEingabe; }
 
     static QString entry(int amount, const QString& name) {
         return formatBestListEntry(amount, padBestListName(name), QStringLiteral("24.12.2026"),
@@ -53,12 +60,16 @@ class BestListFixture : public ::testing::Test {
     // The name entry as the game window runs it for a confirmed name.
     DropDown enterName(int amount, const QString& name) {
         nameField().text = name;
-        return bestList.enterName(amount, QStringLiteral("24.12.2026"), QStringLiteral("Erdkunde"),
-                                  settings, form1);
+        return bestList
+            .enterName(amount, QStringLiteral("24.12.2026"), QStringLiteral("Erdkunde"), settings,
+                       form1)
+            .dropDown;
     }
 
     QTemporaryDir dir;
-    platform::Form form1{QStringLiteral("Form1")};
+    QTemporaryDir dataDir;  // the user's data folder
+    platform::Form window{QStringLiteral("Form1")};
+    const forms::Form1Controls form1{window};
     Settings settings;
     BestList bestList;
 };

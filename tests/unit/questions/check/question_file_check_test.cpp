@@ -147,7 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
         FindingCase{"max_not_amount", setLine(keyLine(7, kMax), "Max=4500"), keyLine(7, kMax), W,
                     "Max 4500 ist kein Betrag"},
         FindingCase{"min_without_zero", setLine(keyLine(8, kMin), "Min=5"), keyLine(8, kMin), W,
-                    "„Min=5“ enthält keine 0"},
+                    "liest „Min=5“ als Min=1000000 und stellt die Frage nie"},
+        FindingCase{"max_without_zero", setLine(keyLine(8, kMax), "Max=XYZ"), keyLine(8, kMax), W,
+                    "liest „Max=XYZ“ als Max=0: einen Betrag liest es nur aus einer Zeile mit "
+                    "einer 0. Bitte einen Betrag der Gewinnleiter in Ziffern eintragen, z. B. "
+                    "„Max=500“."},
         FindingCase{
             "min_never_reached",
             setLines({{keyLine(8, kMin), "Min=2000000"}, {keyLine(8, kMax), "Max=2000000"}}),
