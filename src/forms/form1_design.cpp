@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 
+#include "forms/accessible_names.h"
 #include "forms/classroom_design.h"
 #include "forms/design_constants.h"
 #include "forms/design_helpers.h"
@@ -365,4 +366,5 @@ void designForm1(Form& form) {
     addMenus(form);
     addTimers(form);
     addClassroomOverlays(form);
+    forms::nameGameWindowControls(form);
 }

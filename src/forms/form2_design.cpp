@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 
+#include "forms/accessible_names.h"
 #include "forms/design_constants.h"
 #include "forms/design_helpers.h"
 
@@ -195,6 +196,7 @@ void addAnswers(Form& form) {
         letter.alignment = Alignment::Center;
         letter.color = kDeepBlue;
         letter.font = fontInPixels(u"Arial"_s, 19, kBold, kYellow);
+        letter.takesFocus = true;
 
         Control& answer = addControl(form, slot.field, ControlKind::Memo, slot.left, slot.top,
                                      kAnswerWidth, kTextHeight);
@@ -345,4 +347,5 @@ void designForm2(Form& form) {
     addCommands(form);
     addHelp(form);
     addMenus(form);
+    forms::nameDesignerControls(form);
 }
