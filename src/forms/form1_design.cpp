@@ -168,6 +168,8 @@ void addQuestionAndAnswers(Form& form) {
     question.wordWrap = true;
     question.transparent = true;
     question.font = fontInPoints(u"Arial"_s, 10, kBold);
+    // Inside the frame of the question box; a projector makes its text up to 30 pixels high.
+    question.fit = {38, 245, 549, 61, question.font.pixelHeight, 30, QString()};
     for (int line = 2; line <= 3; ++line) {
         Control& spare = addControl(form, u"Anz_FZ"_s + QString::number(line), ControlKind::Label,
                                     35, 250 + 17 * (line - 1), 555, 18);
@@ -182,6 +184,10 @@ void addQuestionAndAnswers(Form& form) {
         text.alignment = Alignment::Center;
         text.transparent = true;
         text.font = fontInPoints(u"Arial"_s, 10, kBold);
+        // The field right of the letter, inside the frame; all four answers match in size.
+        text.fit = {
+            field.textLeft, field.boxTop + 5, field.textWidth, 55, text.font.pixelHeight, 26,
+            u"answers"_s};
     }
     addAnswerMarks(form);
     // The click fields lie over the texts so a press anywhere on the box counts.

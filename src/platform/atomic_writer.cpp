@@ -51,6 +51,11 @@ void LineWriter::writeLine(QByteArrayView encodedLine) {
 }
 
 void saveFileAtomically(const QString& path, const QByteArray& bytes) {
+    saveFileAtomically(path, bytes, nullptr);
+}
+
+void saveFileAtomically(const QString& path, const QByteArray& bytes,
+                        const std::function<bool()>& mayReplace) {
     const SaveTarget resolved = resolveSaveTarget(path);
     // A device or FIFO stays what it is: a temporary renamed over it would put a plain
     // file in its place.
@@ -69,6 +74,7 @@ void saveFileAtomically(const QString& path, const QByteArray& bytes) {
     if (!medium.flush(temporary.handle()) || !temporary.close()) {
         fail(inputOutputErrorCode(errno, io_error::kWriteFault));
     }
+    if (mayReplace && !mayReplace()) fail(io_error::kAccessDenied);
     if (!medium.rename(temporary.path(), QFile::encodeName(target))) {
         fail(inputOutputErrorCode(errno, io_error::kAccessDenied));
     }

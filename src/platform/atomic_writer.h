@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <functional>
 
 namespace platform {
 
@@ -26,5 +27,10 @@ class LineWriter {
 // a device or FIFO is written through and stays (SaveTargetError when nothing reads it), a
 // loop of links or a folder throws SaveTargetError.
 void saveFileAtomically(const QString& path, const QByteArray& bytes);
+// The same, asking mayReplace at the last moment, when the new content is on the disk:
+// false keeps the old file (InputOutputError, "I/O-Fehler 5"). For a save that only the
+// holder of a lock may make.
+void saveFileAtomically(const QString& path, const QByteArray& bytes,
+                        const std::function<bool()>& mayReplace);
 
 }  // namespace platform

@@ -64,6 +64,22 @@ struct MouseEvent {
     int y = 0;
 };
 
+// Labels whose text is fitted to a box of the design: in full screen at the largest size at
+// which its lines fit (up to largestPixelHeight), in the window at most at its own font's
+// size, and never smaller than smallestPixelHeight while that fits. The labels of one group
+// share the smallest size any of them needs, so they match. A box of width 0: no fitting.
+struct TextFit {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int smallestPixelHeight = 0;
+    int largestPixelHeight = 0;
+    QString group;
+
+    bool any() const { return width > 0 && height > 0; }
+};
+
 // One control of a window: plain data the program reads and writes, plus the handlers
 // its events call. The rendering (Qt or scripted) reads the data after every event.
 struct Control {
@@ -99,6 +115,7 @@ struct Control {
     Alignment alignment = Alignment::Left;
     bool wordWrap = false;
     bool autoSize = false;
+    TextFit fit;
 
     // Lists.
     QStringList items;

@@ -36,6 +36,9 @@ class Desktop {
 
     // Called after every event, for the rendering to push the controls' properties.
     std::function<void()> afterEvent;
+    // Called by a handler that waits (for a shared folder, say) at every pause: the rendering
+    // pushes what the handler changed so far and keeps the windows painted; input waits.
+    std::function<void()> whileWaiting;
     // Called once when the program ends.
     std::function<void()> onEnded;
 

@@ -1,89 +1,219 @@
 #include "platform/directory_lock.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <optional>
 
+#include "platform/path_rename.h"
 #include "platform/retry_pause.h"
 
 namespace platform {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // A share may refuse the removal for a while after the last use of the directory, longer
 // when the server is busy: the removal is tried again, after pauses, for this long.
 constexpr std::chrono::seconds kRemovePatience{5};
+// Beats per staleAfter: a holder misses several before anyone calls its lock stale.
+constexpr int kBeatsPerStaleTime = 6;
+constexpr std::chrono::milliseconds kShortestBeat{20};
 
-bool exists(const QByteArray& path) {
-    struct stat status {};
-    return ::stat(path.constData(), &status) == 0;
+const QString kOwnerMark = QStringLiteral("owner-");
+const QString kBeatMark = QStringLiteral("beat-");
+const QString kPlainFile = QStringLiteral(":file");
+
+QString newToken() {
+    return QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0');
 }
 
-void removeWithRetries(const QByteArray& path) {
-    const auto deadline = std::chrono::steady_clock::now() + kRemovePatience;
-    for (;;) {
-        if (::rmdir(path.constData()) == 0 || errno == ENOENT) return;
-        // A plain file of that name, left by an older copy, goes too.
-        if (errno == ENOTDIR && ::unlink(path.constData()) == 0) return;
-        if (std::chrono::steady_clock::now() >= deadline) return;
-        pauseBeforeRetry();
+std::optional<QStringList> contentsOf(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return std::nullopt;
+    if (!info.isDir()) return QStringList{kPlainFile};
+    const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    const QDir folder(path);
+    QStringList contents;
+    for (const QString& name : folder.entryList(all, QDir::Name)) {
+        contents << name;
+        for (const QString& inner : QDir(folder.filePath(name)).entryList(all, QDir::Name)) {
+            contents << name + u'/' + inner;
+        }
     }
+    return contents;
 }
 
-// The age of a lock from its modification time; nothing when it cannot be looked up.
-std::optional<qint64> ageInMilliseconds(const QByteArray& path) {
-    struct stat status {};
-    if (::stat(path.constData(), &status) != 0) return std::nullopt;
-    return QDateTime::currentMSecsSinceEpoch() - qint64(status.st_mtime) * 1000;
+// The entries under name in contents, relative to it.
+QStringList entriesUnder(const QStringList& contents, const QString& name) {
+    QStringList inner;
+    for (const QString& entry : contents) {
+        if (entry.startsWith(name + u'/')) inner << entry.mid(name.size() + 1);
+    }
+    return inner;
 }
 
-bool isOlderThan(const QByteArray& path, std::chrono::milliseconds age) {
-    const auto actual = ageInMilliseconds(path);
-    return actual && *actual > age.count();
-}
-
-bool isYoungerThan(const QByteArray& path, std::chrono::milliseconds age) {
-    const auto actual = ageInMilliseconds(path);
-    return actual && *actual <= age.count();
+bool holdsAnOwner(const QStringList& contents) {
+    return std::any_of(contents.begin(), contents.end(),
+                       [](const QString& entry) { return entry.startsWith(kOwnerMark); });
 }
 
 }  // namespace
 
 DirectoryLock::DirectoryLock(const QString& path, std::chrono::milliseconds wait,
-                             std::chrono::milliseconds staleAfter)
-    : path_(QFile::encodeName(path)) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
+                             std::chrono::milliseconds staleAfter,
+                             std::function<void()> whileWaiting)
+    : path_(path),
+      takeoverPath_(path + QStringLiteral(".takeover")),
+      token_(newToken()),
+      staleAfter_(staleAfter) {
+    const auto deadline = Clock::now() + wait;
     for (;;) {
-        if (::mkdir(path_.constData(), 0777) == 0) {
+        if (tryCreate(path_, token_)) {
             held_ = true;
+            lastBeat_ = Clock::now();
+            beater_ = std::thread([this] { beatUntilReleased(); });
             return;
         }
-        if (errno == EEXIST || exists(path_)) takeOverIfStale(staleAfter);
-        if (std::chrono::steady_clock::now() >= deadline) return;
+        const Contents now = contentsOf(path_);
+        if (!now) {
+            lockWatch_.watching = false;
+        } else if (staleNow(lockWatch_, now)) {
+            takeOver(*now);
+        }
+        if (Clock::now() >= deadline) return;
+        if (whileWaiting) whileWaiting();
         pauseBeforeRetry();
     }
 }
 
 DirectoryLock::~DirectoryLock() {
-    if (held_) removeWithRetries(path_);
+    if (!held_) return;
+    {
+        const std::lock_guard<std::mutex> guard(stopMutex_);
+        releasing_ = true;
+    }
+    released_.notify_all();
+    beater_.join();
+    release(path_, token_);
 }
 
-void DirectoryLock::takeOverIfStale(std::chrono::milliseconds staleAfter) const {
-    if (!isOlderThan(path_, staleAfter)) return;
-    const QByteArray aside =
-        path_ + ".stale-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-    if (std::rename(path_.constData(), aside.constData()) != 0) return;
-    // Between the look at the age and the rename another computer may have taken the old
-    // lock over and made its own: a lock that turns out young is a living one, put back.
-    if (isYoungerThan(aside, staleAfter) && std::rename(aside.constData(), path_.constData()) == 0)
+bool DirectoryLock::tryCreate(const QString& lockPath, const QString& token) {
+    if (!QDir().mkdir(lockPath)) return false;
+    // Another computer that found the new lock empty and stale may have removed it: then
+    // there is nothing to put the owner into, and the lock is not ours.
+    const QString owner = lockPath + u'/' + kOwnerMark + token;
+    if (!QDir().mkdir(owner)) return false;
+    QFile beat(owner + u'/' + kBeatMark + u'0');
+    if (!beat.open(QIODevice::WriteOnly)) {
+        release(lockPath, token);
+        return false;
+    }
+    return true;
+}
+
+bool DirectoryLock::staleNow(Watch& watch, const Contents& now) const {
+    const auto time = Clock::now();
+    if (!watch.watching || watch.contents != now) {
+        watch = Watch{now, time, true};
+        return false;
+    }
+    return time - watch.since >= staleAfter_;
+}
+
+void DirectoryLock::takeOver(const QStringList& staleContents) {
+    const QString takeoverToken = newToken();
+    if (!tryCreate(takeoverPath_, takeoverToken)) {
+        // Another computer is taking over, or died doing it: a takeover lock that nobody
+        // changes for staleAfter is removed the same way as a stale lock.
+        const Contents takeover = contentsOf(takeoverPath_);
+        if (!takeover) {
+            takeoverWatch_.watching = false;
+        } else if (staleNow(takeoverWatch_, takeover)) {
+            removeStale(takeoverPath_, *takeover);
+        }
         return;
-    removeWithRetries(aside);
+    }
+    takeoverWatch_.watching = false;
+    // Only the very lock that was watched goes; a lock given back and made afresh meanwhile
+    // looks different and stays.
+    if (contentsOf(path_) == staleContents) removeStale(path_, staleContents);
+    release(takeoverPath_, takeoverToken);
+}
+
+void DirectoryLock::removeStale(const QString& lockPath, const QStringList& staleContents) const {
+    if (staleContents == QStringList{kPlainFile}) {
+        QFile::remove(lockPath);  // a lock file of an older copy
+        return;
+    }
+    for (const QString& entry : staleContents) {
+        if (entry.contains(u'/')) continue;
+        // Moved by its name, which carries the owner's token: when that owner is gone, the
+        // rename fails, whatever else now stands in the lock.
+        const QString aside = lockPath + QStringLiteral(".gone-") + newToken();
+        if (renamePath(lockPath + u'/' + entry, aside) != 0) continue;
+        // Listed under a name never used before, so no cache can answer for it: a beat
+        // since the watch means its holder lives, and it goes back where it was.
+        if (entry.startsWith(kOwnerMark) &&
+            contentsOf(aside) != entriesUnder(staleContents, entry) &&
+            renamePath(aside, lockPath + u'/' + entry) == 0) {
+            continue;
+        }
+        QDir(aside).removeRecursively();
+        QFile::remove(aside);
+    }
+    // Only an empty directory goes: one that holds an owner is a living lock.
+    QDir().rmdir(lockPath);
+}
+
+bool DirectoryLock::beat() {
+    const std::lock_guard<std::mutex> guard(beatMutex_);
+    if (lost_) return false;
+    const QString owner = path_ + u'/' + kOwnerMark + token_ + u'/' + kBeatMark;
+    const int error =
+        renamePath(owner + QString::number(beatNumber_), owner + QString::number(beatNumber_ + 1));
+    const auto now = Clock::now();
+    if (error == 0) {
+        ++beatNumber_;
+        lastBeat_ = now;
+        return true;
+    }
+    // The owner directory moved out: taken over. A share that fails for longer than others
+    // wait before they call a lock stale may have let them take it over too.
+    if (error == ENOENT || error == ENOTDIR || now - lastBeat_ >= staleAfter_) lost_ = true;
+    return false;
+}
+
+bool DirectoryLock::confirm() {
+    return held() && beat();
+}
+
+void DirectoryLock::beatUntilReleased() {
+    const auto interval = std::max(
+        std::chrono::duration_cast<std::chrono::milliseconds>(staleAfter_ / kBeatsPerStaleTime),
+        kShortestBeat);
+    std::unique_lock<std::mutex> lock(stopMutex_);
+    while (!released_.wait_for(lock, interval, [this] { return releasing_; })) {
+        lock.unlock();
+        beat();
+        lock.lock();
+    }
+}
+
+void DirectoryLock::release(const QString& lockPath, const QString& token) const {
+    QDir(lockPath + u'/' + kOwnerMark + token).removeRecursively();
+    const auto deadline = Clock::now() + kRemovePatience;
+    for (;;) {
+        if (QDir().rmdir(lockPath)) return;
+        const Contents left = contentsOf(lockPath);
+        // Gone, or another computer's lock by now.
+        if (!left || *left == QStringList{kPlainFile} || holdsAnOwner(*left)) return;
+        if (Clock::now() >= deadline) return;
+        pauseBeforeRetry();
+    }
 }
 
 }  // namespace platform

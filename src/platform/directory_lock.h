@@ -1,32 +1,80 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace platform {
 
-// A lock shared by every computer that mounts a folder: the lock is a directory, since
-// creating one is atomic on every share, where "create this file only if new" may not be.
-// Creating it takes the lock; while it exists (or cannot be created for any reason while
-// it exists) the lock is busy and is tried again after a short random pause. Removing it
-// gives the lock back. A lock older than staleAfter was left by a computer that crashed:
-// it is renamed aside, which only one computer can win, and removed.
+// A lock shared by every computer that mounts a folder. It relies on two things only, which
+// every share does atomically: creating a directory, and renaming an entry (which fails when
+// the entry is not there). Exclusive creation, byte-range locks, clocks and cached file
+// attributes are never trusted. docs/ARCHITECTURE.md ("The best list's lock") gives the
+// argument that two computers can never hold it at once.
+//
+// The lock is the directory at path; the holder puts its owner directory into it, named by a
+// token nobody else has ("owner-<token>"), and in that a heartbeat file it renames every
+// beat ("beat-<n>"). A lock whose contents nobody changes for staleAfter, as watched on this
+// computer's own clock, was left by a computer that crashed: it is taken over, but only
+// under a second, short lock (path + ".takeover") and only by moving that one owner
+// directory out, by its token, so a lock made afresh in the meantime is never touched.
 class DirectoryLock {
   public:
+    // Tries for up to wait. whileWaiting runs at every pause, for a window to stay painted.
     DirectoryLock(const QString& path, std::chrono::milliseconds wait,
-                  std::chrono::milliseconds staleAfter);
+                  std::chrono::milliseconds staleAfter,
+                  std::function<void()> whileWaiting = nullptr);
     ~DirectoryLock();
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;
 
-    bool held() const { return held_; }
+    // Had, and not found taken over since.
+    bool held() const { return held_ && !lost_; }
+    // One heartbeat now, answered by the share itself: true when the lock is still ours.
+    // The last step before a write that only the holder may make.
+    bool confirm();
 
   private:
-    void takeOverIfStale(std::chrono::milliseconds staleAfter) const;
+    // What is inside a directory, as relative paths, sorted; nothing when it is not there,
+    // and {":file"} for a plain file (left by an older copy of the program).
+    using Contents = std::optional<QStringList>;
+    struct Watch {
+        Contents contents;
+        std::chrono::steady_clock::time_point since;
+        bool watching = false;
+    };
 
-    QByteArray path_;
+    bool tryCreate(const QString& lockPath, const QString& token);
+    // True when the watched lock has not changed for staleAfter.
+    bool staleNow(Watch& watch, const Contents& now) const;
+    void takeOver(const QStringList& staleContents);
+    void removeStale(const QString& lockPath, const QStringList& staleContents) const;
+    bool beat();
+    void beatUntilReleased();
+    void release(const QString& lockPath, const QString& token) const;
+
+    QString path_;
+    QString takeoverPath_;
+    QString token_;
+    std::chrono::milliseconds staleAfter_;
+    Watch lockWatch_;
+    Watch takeoverWatch_;
     bool held_ = false;
+    std::atomic<bool> lost_ = false;
+
+    std::mutex beatMutex_;
+    std::mutex stopMutex_;
+    std::condition_variable released_;
+    bool releasing_ = false;
+    long beatNumber_ = 0;
+    std::chrono::steady_clock::time_point lastBeat_;
+    std::thread beater_;
 };
 
 }  // namespace platform

@@ -19,6 +19,10 @@ using platform::InputOutputError;
 
 const QString BestList::kFileName = QStringLiteral("QZBestenliste.TXT");
 const QString BestList::kProbeFileName = QStringLiteral("$$$");
+const QString BestList::kSavingCaption = QStringLiteral("Bestenliste wird gespeichert …");
+const QString BestList::kKeptForLaterText = QStringLiteral(
+    "Die Bestenliste ist gerade nicht erreichbar. Dein Eintrag ist auf diesem Computer "
+    "gespeichert und wird nachgetragen, sobald die Bestenliste wieder erreichbar ist.");
 
 namespace {
 
@@ -37,9 +41,8 @@ bool endsInSeparator(const QString& folder) {
 // Creates the empty probe file, replacing one that is there; throws when the folder does
 // not take it. Computers starting at the same moment write the same probe, which a share
 // refuses while another one has it open, and a share may fail to look up the folder itself
-// for a moment meanwhile: a refusal is tried again after a pause, for as long as the name
-// entry would wait for the lock. Only a folder known to be missing, or a folder in the
-// probe's place, ends the attempts early.
+// for a moment meanwhile: a refusal is tried again after a pause, for patience. Only a
+// folder known to be missing, or a folder in the probe's place, ends the attempts early.
 void writeProbe(const QString& folder, std::chrono::milliseconds patience) {
     const QString path = folder + BestList::kProbeFileName;
     const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -99,7 +102,7 @@ DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings
         if (platform::folderPresence(folderPath) == platform::FilePresence::Missing) {
             QDir().mkdir(folderPath);
         }
-        writeProbe(folderPath, lockWait);
+        writeProbe(folderPath, probePatience);
         // The probe has served; nothing of it stays in a folder the class shares.
         QFile::remove(folderPath + kProbeFileName);
         if (isMissing(settings.bestListFile)) createBlankListFile(settings.bestListFile, form1);
@@ -159,32 +162,59 @@ BestList::LoadOutcome BestList::loadList(Settings& settings, Form& form1) {
 }
 
 DropDown BestList::load(Settings& settings, Form& form1) {
-    return loadList(settings, form1).dropDown;
+    const LoadOutcome outcome = loadList(settings, form1);
+    if (outcome.source != ListSource::Read || !pendingEntries.anyFor(settings.bestListFile)) {
+        return outcome.dropDown;
+    }
+    return mergePending(settings, form1) || outcome.dropDown;
 }
 
-void BestList::InsertBestListEntry(std::int32_t totalWinnings, const QString& date,
-                                   const QString& topic, Form& form1) {
+DropDown BestList::mergePending(Settings& settings, Form& form1) {
+    DropDown dropDown = DropDown::No;
+    {
+        BestListLock lock(settings.bestListFile, pendingMergeWait, staleLockTime, whileWaiting);
+        if (!lock.held()) return dropDown;
+        if (!saveWithPending(lock, QString(), settings, form1, dropDown)) return dropDown;
+    }
+    return loadList(settings, form1).dropDown || dropDown;
+}
+
+QString BestList::takeEntry(std::int32_t totalWinnings, const QString& date, const QString& topic,
+                            Form& form1) {
     Control& nameField = form1[QStringLiteral("NamenEingabe")];
     nameField.text = padBestListName(nameField.text);
     nameField.visible = false;
+    return formatBestListEntry(totalWinnings, nameField.text, date, topic);
+}
 
+void BestList::insertEntryLine(const QString& line, Form& form1) {
     QStringList& entries = listControl(form1).items;
-    entries.prepend(formatBestListEntry(totalWinnings, nameField.text, date, topic));
+    entries.prepend(line);
     while (entries.size() < kBestListLength) entries << blankBestListEntry();
     // The last entry goes before sorting, so the new one is always in the list.
     entries.resize(kBestListLength);
     sortBestList(entries);
+}
+
+void BestList::InsertBestListEntry(std::int32_t totalWinnings, const QString& date,
+                                   const QString& topic, Form& form1) {
+    insertEntryLine(takeEntry(totalWinnings, date, topic, form1), form1);
     listControl(form1).visible = true;
 }
 
-bool BestList::save(const QString& listFile, Form& form1) {
+bool BestList::save(const QString& listFile, Form& form1, const std::function<bool()>& mayReplace) {
     if (listFile.isEmpty()) return false;
     const QByteArray content = bestListFileContent(listControl(form1).items);
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    bool refused = false;
+    const std::function<bool()> askFirst = [&] {
+        refused = mayReplace && !mayReplace();
+        return !refused;
+    };
+    for (int attempt = 0; attempt < kAttempts && !refused; ++attempt) {
         // Another computer may hold the file; its server needs a moment to let it go.
         if (attempt > 0) platform::pauseBeforeRetry();
         try {
-            platform::saveFileAtomically(listFile, content);
+            platform::saveFileAtomically(listFile, content, askFirst);
             return true;
         } catch (const InputOutputError&) {
         }
@@ -192,28 +222,71 @@ bool BestList::save(const QString& listFile, Form& form1) {
     return false;
 }
 
-DropDown BestList::enterName(std::int32_t totalWinnings, const QString& date, const QString& topic,
-                             Settings& settings, Form& form1) {
-    DropDown dropDown = DropDown::No;
-    {
-        const BestListLock lock(settings.bestListFile, lockWait, staleLockTime);
-        const QStringList entriesBefore = listControl(form1).items;
-        for (int round = 0; round < kAttempts; ++round) {
-            // A round that found the file changed starts again from the list as it was.
-            if (round > 0) listControl(form1).items = entriesBefore;
-            const LoadOutcome before = loadList(settings, form1);
-            dropDown = dropDown || before.dropDown;
-            InsertBestListEntry(totalWinnings, date, topic, form1);
-            // Only a list read from the file is saved over it: neither one that could not
-            // be read, nor a blank one for a file that has gone.
-            if (before.source != ListSource::Read) break;
-            if (lock.held() || readListFile(settings.bestListFile) == before.content) {
-                save(settings.bestListFile, form1);
-                break;
-            }
-        }
+bool BestList::saveWithPending(BestListLock& lock, const QString& line, Settings& settings,
+                               Form& form1, DropDown& dropDown) {
+    const LoadOutcome before = loadList(settings, form1);
+    dropDown = dropDown || before.dropDown;
+    // Only a list read from the file is saved over it: neither one that could not be read,
+    // nor a blank one for a file that has gone.
+    if (before.source != ListSource::Read) return false;
+    // Read under the list's lock, so two copies of this computer never merge the same one.
+    const auto pending = pendingEntries.entriesFor(settings.bestListFile);
+    QStringList ids;
+    QStringList lines;
+    const QStringList inFile = splitBestListLines(before.content);
+    for (const auto& entry : pending) {
+        ids << entry.id;
+        // Saved by a program that ended before it could forget the entry.
+        if (!(entry.merging && inFile.contains(entry.line))) lines << entry.line;
     }
-    return load(settings, form1) || dropDown;
+    if (!ids.isEmpty() && !pendingEntries.markMerging(ids)) {
+        ids.clear();
+        lines.clear();
+    }
+    if (!line.isEmpty()) lines << line;
+    for (const QString& each : lines) insertEntryLine(each, form1);
+    if (!save(settings.bestListFile, form1, [&] { return lock.confirm(); })) return false;
+    if (!ids.isEmpty()) pendingEntries.forget(ids);
+    return true;
+}
+
+BestList::NameEntry BestList::enterName(std::int32_t totalWinnings, const QString& date,
+                                        const QString& topic, Settings& settings, Form& form1) {
+    NameEntry result;
+    const QString line = takeEntry(totalWinnings, date, topic, form1);
+    if (settings.bestListFile.isEmpty()) {
+        // Nowhere to keep it: shown until the next load, as any entry is.
+        result.dropDown = loadList(settings, form1).dropDown;
+        insertEntryLine(line, form1);
+        listControl(form1).visible = true;
+        result.dropDown = loadList(settings, form1).dropDown || result.dropDown;
+        return result;
+    }
+    const QString caption = form1.caption;
+    bool told = false;
+    const auto waiting = [&] {
+        if (!told) form1.caption = kSavingCaption;
+        told = true;
+        if (whileWaiting) whileWaiting();
+    };
+    const QStringList entriesBefore = listControl(form1).items;
+    bool saved = false;
+    {
+        BestListLock lock(settings.bestListFile, lockWait, staleLockTime, waiting);
+        saved = lock.held() && saveWithPending(lock, line, settings, form1, result.dropDown);
+    }
+    if (told) form1.caption = caption;
+    if (saved) {
+        listControl(form1).visible = true;
+        result.dropDown = load(settings, form1) || result.dropDown;
+        return result;
+    }
+    // Kept for later; meanwhile this window shows it where it will rank.
+    listControl(form1).items = entriesBefore;
+    insertEntryLine(line, form1);
+    listControl(form1).visible = true;
+    result.keptForLater = pendingEntries.add(settings.bestListFile, line);
+    return result;
 }
 
 DropDown BestList::showList(Form& form1) {

@@ -3,9 +3,13 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include "platform/form.h"
 #include "program/settings.h"
+#include "shell/pending_best_list_entries.h"
+
+class BestListLock;
 
 // The controls carry no dropped-down state: a load or a menu command that drops the list
 // down says so, and the window opens the list of Gewinnerliste itself.
@@ -25,11 +29,23 @@ class BestList {
     static constexpr int kAttempts = 20;
     static constexpr int kEnterKey = 13;
 
-    // How long the name entry waits for another copy's lock before it saves only what it
-    // has checked is unchanged, and the age from which a lock counts as left behind by a
-    // crashed computer.
-    std::chrono::milliseconds lockWait{std::chrono::seconds(5)};
-    std::chrono::milliseconds staleLockTime{std::chrono::seconds(30)};
+    // How long the name entry waits for another copy's lock before it keeps its entry for
+    // later, and how long a lock may go without its holder's heartbeat before it counts as
+    // left behind by a crashed computer. A refresh merges the entries kept for later only
+    // when it gets the lock within pendingMergeWait, so a question never waits long for it.
+    std::chrono::milliseconds lockWait{std::chrono::seconds(10)};
+    std::chrono::milliseconds staleLockTime{std::chrono::seconds(3)};
+    std::chrono::milliseconds pendingMergeWait{std::chrono::milliseconds(500)};
+    // How long the start-up's write test takes a refusal for a passing one of the share's.
+    std::chrono::milliseconds probePatience{std::chrono::seconds(5)};
+
+    // Entries that could not reach the list file yet, kept on this computer.
+    PendingBestListEntries pendingEntries;
+    // Set by the window: runs at every pause of a wait for the lock, to keep it painted.
+    std::function<void()> whileWaiting;
+
+    static const QString kSavingCaption;     // "Bestenliste wird gespeichert …"
+    static const QString kKeptForLaterText;  // what the player reads when the entry waits
 
     // The B switch's folder. Sets settings.bestListFile (empty folder: stays empty), creates
     // the folder's last level when missing, runs the write test, writes a blank list when
@@ -44,25 +60,39 @@ class BestList {
     // shown and dropped down when the top three changed (silently the first time after a
     // start-up sequence). A file that is there but cannot be opened in 20 attempts, or that
     // cannot be looked up, leaves the list as it was. A read error after opening throws
-    // InputOutputError.
+    // InputOutputError. Entries kept on this computer for the list are merged into it first
+    // when the file can be read.
     DropDown load(Settings& settings, platform::Form& form1);
 
     // The player's entry from totalWinnings and the text of NamenEingabe, ranked into the
     // list; the padded name goes back into NamenEingabe, which is hidden; the list is shown.
     static void InsertBestListEntry(std::int32_t totalWinnings, const QString& date,
                                     const QString& topic, platform::Form& form1);
+    // The entry line of InsertBestListEntry, with NamenEingabe padded and hidden.
+    static QString takeEntry(std::int32_t totalWinnings, const QString& date, const QString& topic,
+                             platform::Form& form1);
+    // Ranks a finished entry line into the list.
+    static void insertEntryLine(const QString& line, platform::Form& form1);
 
     // speichern1Click: all entries into the file, 20 attempts with short pauses between;
-    // silent when all fail. True when the list was stored.
-    static bool save(const QString& listFile, platform::Form& form1);
+    // silent when all fail. True when the list was stored. mayReplace, when given, is asked
+    // at the last moment of every attempt; false ends the attempts.
+    static bool save(const QString& listFile, platform::Form& form1,
+                     const std::function<bool()>& mayReplace = nullptr);
 
-    // The name entry's part when totalWinnings > 0: load, insert, save, then load again.
-    // It saves only under the lock, or, when the lock could not be had, after reading the
-    // file again and finding it unchanged; a changed file is loaded and inserted into anew.
-    // When the load did not read the file (unreadable, or gone), the entry stays in memory
-    // and nothing is saved, so a good file is never overwritten by a list that is not its.
-    DropDown enterName(std::int32_t totalWinnings, const QString& date, const QString& topic,
-                       Settings& settings, platform::Form& form1);
+    struct NameEntry {
+        DropDown dropDown = DropDown::No;
+        // The list could not be written in time: the entry waits on this computer and is
+        // merged at the next chance. The window tells the player so.
+        bool keptForLater = false;
+    };
+    // The name entry's part when totalWinnings > 0: under the lock load, insert, save, then
+    // load again. Entries kept for later go in with it. Without the lock, or without a file
+    // it could read (unreadable, or gone), nothing is saved, so a good file is never
+    // overwritten by a list that is not its: the entry is kept for later and shown in the
+    // list in memory. While it waits, the window's caption says the list is being saved.
+    NameEntry enterName(std::int32_t totalWinnings, const QString& date, const QString& topic,
+                        Settings& settings, platform::Form& form1);
 
     // anzeigen1Click: show the list and drop it down.
     static DropDown showList(platform::Form& form1);
@@ -78,4 +108,8 @@ class BestList {
     };
     LoadOutcome loadList(Settings& settings, platform::Form& form1);
     void createBlankListFile(const QString& listFile, platform::Form& form1) const;
+    // Under the lock: the file's list with the entries kept for later and line in it, saved.
+    bool saveWithPending(BestListLock& lock, const QString& line, Settings& settings,
+                         platform::Form& form1, DropDown& dropDown);
+    DropDown mergePending(Settings& settings, platform::Form& form1);
 };

@@ -9,4 +9,7 @@ Application::Application(platform::Services& services)
     classroom.attach();
     desktop.addForm(form1.form);
     desktop.addForm(form2.form);
+    program.bestList.whileWaiting = [this] {
+        if (desktop.whileWaiting) desktop.whileWaiting();
+    };
 }

@@ -3,6 +3,7 @@
 #include "shell/best_list_drop_down.h"
 #include "shell/fonts.h"
 #include "shell/handbook.h"
+#include "shell/kept_font.h"
 #include "shell/switches.h"
 #include "ui/qzr.h"
 #include "ui/qzredit.h"
@@ -47,6 +48,7 @@ void TForm1::ReadCommandLine() {
 
 void TForm1::ResetFonts() {
     resetFonts(form);
+    if (const auto kept = keptQuestionFont(program_.services)) applyQuestionFont(form, *kept);
 }
 
 void TForm1::Fragendateiauswaehlen1Click() {
@@ -63,7 +65,9 @@ void TForm1::Fragendateibearbeiten1Click() {
 
 void TForm1::Schriftart1Click() {
     const auto chosen = program_.services.fontDialog(questionFont(form));
-    if (chosen) applyQuestionFont(form, *chosen);
+    if (!chosen) return;
+    applyQuestionFont(form, *chosen);
+    keepQuestionFont(program_.services, *chosen);
 }
 
 void TForm1::Beende1Click() {
@@ -112,7 +116,9 @@ void TForm1::refreshBestList() {
 }
 
 void TForm1::enterIntoBestList(std::int32_t totalWinnings) {
-    requestDropDown(form,
-                    program_.bestList.enterName(totalWinnings, program_.services.shortDate(),
-                                                program_.questions.topic, program_.settings, form));
+    const BestList::NameEntry entry =
+        program_.bestList.enterName(totalWinnings, program_.services.shortDate(),
+                                    program_.questions.topic, program_.settings, form);
+    requestDropDown(form, entry.dropDown);
+    if (entry.keptForLater) program_.services.showMessage(BestList::kKeptForLaterText);
 }

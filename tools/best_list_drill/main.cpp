@@ -15,9 +15,9 @@
 #include <cstdio>
 
 #include "forms/form1_design.h"
-#include "program/settings.h"
 #include "platform/errors.h"
 #include "platform/form.h"
+#include "program/settings.h"
 #include "shell/best_list.h"
 #include "shell/best_list_lock.h"
 
@@ -73,8 +73,10 @@ int main(int argc, char** argv) {
         }
         for (int i = 0; i < count; ++i) {
             form1[QStringLiteral("NamenEingabe")].text = name + u'-' + QString::number(i + 1);
-            bestList.enterName(amount + i, QStringLiteral("24.12.2026"), QStringLiteral("Drill"),
-                               settings, form1);
+            const BestList::NameEntry entry = bestList.enterName(
+                amount + i, QStringLiteral("24.12.2026"), QStringLiteral("Drill"), settings, form1);
+            if (entry.keptForLater)
+                std::fprintf(stderr, "%s-%d: kept for later\n", qPrintable(name), i + 1);
         }
     } catch (const platform::Error& error) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(error.text()));

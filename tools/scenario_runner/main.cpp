@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -11,6 +12,8 @@
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    // Best-list entries kept for later go to a test folder, never to the user's data.
+    QStandardPaths::setTestModeEnabled(true);
     const QStringList files = application.arguments().mid(1);
     if (files.isEmpty()) {
         std::fprintf(stderr, "usage: kwislaro-scenario FILE...\n");

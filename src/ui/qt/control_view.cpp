@@ -14,6 +14,7 @@
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/line_limited_text_edit.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/qt/text_fitting.h"
 #include "ui/qt/virtual_keys.h"
 
 namespace ui::qt {
@@ -156,9 +157,20 @@ void ControlView::connectSignals() {
     }
 }
 
-void ControlView::sync() {
+void ControlView::sync(const FittedText* fitted) {
     pushing_ = true;
-    pushProperties(*widget_, control_, control_.showHint || form_.showHint, pushed_);
+    const bool hints = control_.showHint || form_.showHint;
+    if (fitted) {
+        platform::Control shown = control_;
+        shown.font.pixelHeight = fitted->pixelHeight;
+        shown.left = fitted->geometry.left();
+        shown.top = fitted->geometry.top();
+        shown.width = fitted->geometry.width();
+        shown.height = fitted->geometry.height();
+        pushProperties(*widget_, shown, hints, pushed_);
+    } else {
+        pushProperties(*widget_, control_, hints, pushed_);
+    }
     pushing_ = false;
 }
 

@@ -134,7 +134,8 @@ void FormWindow::syncContents() {
         client_->setPalette(palette);
     }
     if (menu_) menu_->sync();
-    for (const auto& view : views_) view->sync();
+    fitter_.update(form_);
+    for (const auto& view : views_) view->sync(fitter_.fitted(view->control()));
     for (const auto& timer : timers_) timer->sync();
     syncScreenState();
 }

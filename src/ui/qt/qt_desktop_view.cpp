@@ -29,6 +29,11 @@ QtDesktopView::QtDesktopView(platform::Desktop& desktop) : desktop_(desktop) {
         if (previousAfterEvent) previousAfterEvent();
         sync();
     };
+    // Input stays queued, so no handler starts inside the waiting one.
+    desktop.whileWaiting = [this] {
+        sync();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     auto previousOnEnded = std::move(desktop.onEnded);
     desktop.onEnded = [this, previousOnEnded] {
         if (previousOnEnded) previousOnEnded();
@@ -40,6 +45,7 @@ QtDesktopView::QtDesktopView(platform::Desktop& desktop) : desktop_(desktop) {
 QtDesktopView::~QtDesktopView() {
     desktop_.afterEvent = nullptr;
     desktop_.onEnded = nullptr;
+    desktop_.whileWaiting = nullptr;
 }
 
 FormWindow& QtDesktopView::windowAt(std::size_t index) {

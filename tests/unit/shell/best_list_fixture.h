@@ -18,7 +18,14 @@ namespace best_list_test {
 // defaults of a start-up sequence.
 class BestListFixture : public ::testing::Test {
   protected:
-    BestListFixture() { designForm1(form1); }
+    BestListFixture() : bestList(pendingInDir()) { designForm1(form1); }
+
+    // Entries kept for later go to the test's own folder, never to the user's.
+    BestList pendingInDir() const {
+        BestList list;
+        list.pendingEntries = PendingBestListEntries(dataDir.path() + QStringLiteral("/offen.txt"));
+        return list;
+    }
 
     QString folder() const { return dir.path() + QLatin1Char('/'); }
     QString listFile() const { return folder() + BestList::kFileName; }
@@ -53,11 +60,14 @@ class BestListFixture : public ::testing::Test {
     // The name entry as the game window runs it for a confirmed name.
     DropDown enterName(int amount, const QString& name) {
         nameField().text = name;
-        return bestList.enterName(amount, QStringLiteral("24.12.2026"), QStringLiteral("Erdkunde"),
-                                  settings, form1);
+        return bestList
+            .enterName(amount, QStringLiteral("24.12.2026"), QStringLiteral("Erdkunde"), settings,
+                       form1)
+            .dropDown;
     }
 
     QTemporaryDir dir;
+    QTemporaryDir dataDir;  // the user's data folder
     platform::Form form1{QStringLiteral("Form1")};
     Settings settings;
     BestList bestList;

@@ -88,7 +88,7 @@ TEST_F(BestListFile, FolderThatCannotBeLookedUpForAMomentIsWaitedFor) {
     EXPECT_EQ(QDir(quiz).entryList(QDir::Files), QStringList{BestList::kFileName});
 
     // One that stays so is reported as the path's error once the wait is over.
-    bestList.lockWait = std::chrono::milliseconds(100);
+    bestList.probePatience = std::chrono::milliseconds(100);
     const QString loop = folder() + u"schleife"_s;
     ASSERT_TRUE(QFile::link(loop, loop));
     try {
@@ -313,6 +313,7 @@ TEST_F(BestListLocking, LockLeftByACrashedComputerIsTakenOver) {
     const timeval anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
     ASSERT_EQ(::utimes(name.constData(), anHourAgo), 0);
     bestList.lockWait = std::chrono::minutes(1);
+    bestList.staleLockTime = std::chrono::milliseconds(200);
     enterName(500, u"Ana"_s);
     EXPECT_EQ(fileLines().at(0), entry(500, u"Ana"_s));
     // Taken over and given back; had it waited out the minute, the old lock would remain.
@@ -333,23 +334,89 @@ TEST_F(BestListLocking, LockFileLeftByAnOlderCopyIsTakenOverWhenStale) {
                                      QFileDevice::FileModificationTime));
     }
     bestList.lockWait = std::chrono::minutes(1);
+    bestList.staleLockTime = std::chrono::milliseconds(200);
     enterName(500, u"Ana"_s);
     EXPECT_EQ(fileLines().at(0), entry(500, u"Ana"_s));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{BestList::kFileName});
 }
 
-// Without the lock the name entry saves only a list it has read again unchanged.
-TEST_F(BestListLocking, LockThatCannotBeHadInTimeSavesWhatIsUnchanged) {
+// Without the lock nothing is written: the entry waits on this computer, is shown
+// meanwhile, and reaches the file at the next load that gets the lock, once.
+TEST_F(BestListLocking, EntryWithoutTheLockIsKeptAndMergedOnceLater) {
     bestList.PrepareBestListFile(dir.path(), settings, form1);
-    const platform::DirectoryLock other(BestListLock::lockFolderFor(listFile()),
-                                        std::chrono::milliseconds(0), std::chrono::minutes(1));
-    ASSERT_TRUE(other.held());
+    std::optional<platform::DirectoryLock> other;
+    other.emplace(BestListLock::lockFolderFor(listFile()), std::chrono::milliseconds(0),
+                  std::chrono::minutes(1));
+    ASSERT_TRUE(other->held());
     bestList.lockWait = std::chrono::milliseconds(50);
+    form1.caption = u"Quiz"_s;
+    QStringList captionsWhileWaiting;
+    bestList.whileWaiting = [&] { captionsWhileWaiting << form1.caption; };
+    nameField().text = u"Ana"_s;
+    const BestList::NameEntry entry =
+        bestList.enterName(500, u"24.12.2026"_s, u"Erdkunde"_s, settings, form1);
 
-    enterName(500, u"Ana"_s);
-    EXPECT_EQ(fileLines().at(0), entry(500, u"Ana"_s));
-    EXPECT_TRUE(QFileInfo(BestListLock::lockFolderFor(listFile())).isDir());
+    EXPECT_TRUE(entry.keptForLater);
+    ASSERT_FALSE(captionsWhileWaiting.isEmpty());
+    EXPECT_EQ(captionsWhileWaiting.front(), BestList::kSavingCaption);
+    EXPECT_EQ(form1.caption, u"Quiz"_s);
+    EXPECT_EQ(fileLines(), blankBestList());
+    EXPECT_EQ(entries().at(0), this->entry(500, u"Ana"_s));
+    bestList.load(settings, form1);  // still locked: still waiting
+    EXPECT_EQ(fileLines(), blankBestList());
+
+    other.reset();
+    bestList.load(settings, form1);
+    bestList.load(settings, form1);
+    EXPECT_EQ(fileLines().count(this->entry(500, u"Ana"_s)), 1);
+    EXPECT_EQ(fileLines().at(1), blankBestListEntry());
+    EXPECT_FALSE(bestList.pendingEntries.anyFor(listFile()));
+}
+
+// The share gone while the player enters a name: the entry reaches the list after the
+// share is back, once, however many loads follow.
+TEST_F(BestListLocking, EntryMadeWhileTheShareIsGoneArrivesOnceItIsBack) {
+    const QString share = dir.path() + u"/klasse"_s;
+    bestList.PrepareBestListFile(share, settings, form1);
+    ASSERT_TRUE(QDir().rename(share, share + u"-weg"_s));
+    bestList.lockWait = std::chrono::milliseconds(50);
+    nameField().text = u"Ana"_s;
+    EXPECT_TRUE(
+        bestList.enterName(500, u"24.12.2026"_s, u"Erdkunde"_s, settings, form1).keptForLater);
+    bestList.load(settings, form1);
+
+    ASSERT_TRUE(QDir().rename(share + u"-weg"_s, share));
+    for (int i = 0; i < 3; ++i) bestList.load(settings, form1);
+    QFile file(settings.bestListFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = splitBestListLines(file.readAll());
+    EXPECT_EQ(lines.at(0), entry(500, u"Ana"_s));
+    EXPECT_EQ(lines.at(1), blankBestListEntry());
+    EXPECT_EQ(QDir(share).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{BestList::kFileName});
+}
+
+// A program that ended after saving a merge but before forgetting its entries: an entry
+// marked as being merged goes in only when the list does not hold it yet.
+TEST_F(BestListLocking, EntryMarkedAsBeingMergedIsNotEnteredTwice) {
+    writeList(blankBestList());
+    settings.bestListFile = listFile();
+    QStringList saved = blankBestList();
+    saved[0] = entry(900, u"Ben"_s);
+    writeList(saved);
+    PendingBestListEntries& pending = bestList.pendingEntries;
+    ASSERT_TRUE(pending.add(listFile(), entry(900, u"Ben"_s)));
+    ASSERT_TRUE(pending.add(listFile(), entry(700, u"Cem"_s)));
+    QStringList ids;
+    for (const auto& each : pending.entriesFor(listFile())) ids << each.id;
+    ASSERT_TRUE(pending.markMerging(ids));
+    ASSERT_TRUE(pending.add(listFile(), entry(900, u"Ben"_s)));  // Ben again, a new game
+
+    bestList.load(settings, form1);
+    EXPECT_EQ(fileLines().mid(0, 4), (QStringList{entry(900, u"Ben"_s), entry(900, u"Ben"_s),
+                                                  entry(700, u"Cem"_s), blankBestListEntry()}));
+    EXPECT_FALSE(pending.anyFor(listFile()));
 }
 
 // A busy server may refuse to remove the lock for longer than a moment (here a file in it

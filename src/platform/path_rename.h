@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Renames a file or directory in one step, replacing a file at to. 0 on success, else the
+// system's error number (ENOENT: nothing at from).
+int renamePath(const QString& from, const QString& to);
+
+}  // namespace platform
