@@ -33,8 +33,8 @@ std::vector<std::pair<QString, QByteArray>> exportsOf(const QString& questionFil
     data->questionFileName = copy;
     question_test::RecordingLoadView view;
     readQuestionFile(*data, copy, view);
-    platform::Form window{u"Form2"_s};
-    designForm2(window);
+    platform::Form form{u"Form2"_s};
+    const forms::Form2Controls window{form};
     designer::ExportState state;
     designer::exportButtonClicked(state, *data, window);
     state.exportToSpreadsheet = true;
