@@ -331,6 +331,10 @@ void addMenus(Form& form) {
     edit.enabled = false;
     addMenuItem(form, u"Schriftart1"_s, u"Datei1"_s, u"Schriftart"_s);
     addEvaluationMenuItem(form);
+    // The best list on paper; shown with the best list's menu.
+    addMenuItem(form, u"rankingPrintItem"_s, u"Datei1"_s, u"Bestenliste drucken …"_s).visible =
+        false;
+    addMenuItem(form, u"rankingPdfItem"_s, u"Datei1"_s, u"Bestenliste als PDF …"_s).visible = false;
     addMenuItem(form, u"Beende1"_s, u"Datei1"_s, u"Beenden"_s);
 
     addMenu(form, u"viewMenu"_s, u"Ansicht"_s);
@@ -342,6 +346,7 @@ void addMenus(Form& form) {
     addMenuItem(form, u"anzeigen1"_s, u"Bestenliste2"_s, u"anzeigen"_s);
     addMenuItem(form, u"speichern1"_s, u"Bestenliste2"_s, u"speichern"_s).visible = false;
     addMenuItem(form, u"laden1"_s, u"Bestenliste2"_s, u"laden"_s);
+    addMenuItem(form, u"rankingItem"_s, u"Bestenliste2"_s, u"Rangliste zeigen"_s).keyShown = u"R"_s;
 
     addClassMenu(form);
     addMenu(form, u"Hilfe1"_s, u"Hilfe"_s);

@@ -34,6 +34,15 @@ void clickFirstReachable(platform::Form& window, const QStringList& candidates) 
     }
 }
 
+// A hidden menu (the best list's, without the B switch) offers none of its items.
+void runMenuCommand(platform::Form& window, const QString& name) {
+    platform::Control* item = window.find(name);
+    if (!item || !item->visible || !item->enabled || !item->onClick) return;
+    const platform::Control* menu = window.find(item->parent);
+    if (menu && !menu->visible) return;
+    item->onClick();
+}
+
 }  // namespace
 
 const std::vector<PresenterKey>& presenterKeys() {
@@ -54,6 +63,7 @@ const std::vector<PresenterKey>& presenterKeys() {
         {kFullStop, Effect::BlankScreen, {}},
         {kF11, Effect::ToggleFullScreen, {}},
         {kEscape, Effect::LeaveFullScreen, {}},
+        {'R', Effect::MenuCommand, {QStringLiteral("rankingItem")}},
     };
     return keys;
 }
@@ -77,6 +87,9 @@ bool presenterKeyDown(platform::Form& window, const GameState& game, int virtual
             break;
         case Effect::LeaveFullScreen:
             window.fullScreen = false;
+            break;
+        case Effect::MenuCommand:
+            runMenuCommand(window, key->controls.front());
             break;
     }
     return true;

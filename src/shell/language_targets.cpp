@@ -76,6 +76,18 @@ const std::array kTargets = {
     caption(2102, kDesigner, "Label6"),
     caption(2103, kDesigner, "Label7"),
     caption(2104, kDesigner, "Label5"),
+    // Texts of the game window beyond the original set.
+    caption(3001, kGame, "viewMenu"),
+    caption(3002, kGame, "fullScreenItem"),
+    caption(3003, kGame, "clearMarksItem"),
+    caption(3004, kGame, "rankingItem"),
+    caption(3005, kGame, "rankingPrintItem"),
+    caption(3006, kGame, "rankingPdfItem"),
+    variable(3010, &Texts::rankingTitle),
+    variable(3011, &Texts::rankingPlace),
+    variable(3012, &Texts::rankingName),
+    variable(3013, &Texts::rankingAmount),
+    variable(3014, &Texts::rankingDate),
 };
 
 }  // namespace
