@@ -142,7 +142,7 @@ struct Control {
     int spinPosition = 0;
     int spinIncrement = 1;
     bool spinWrap = false;
-    QString associate;  // the edit field that shows the position
+    Control* associate = nullptr;  // the edit field that shows the position
 
     // Menus and menu items.
     bool checked = false;

@@ -14,7 +14,6 @@
 #include "shell/best_list_lock.h"
 
 using platform::Control;
-using platform::Form;
 using platform::InputOutputError;
 
 const QString BestList::kFileName = QStringLiteral("QZBestenliste.TXT");
@@ -26,8 +25,8 @@ const QString BestList::kKeptForLaterText = QStringLiteral(
 
 namespace {
 
-Control& listControl(Form& form1) {
-    return form1[QStringLiteral("Gewinnerliste")];
+Control& listControl(const forms::Form1Controls& form1) {
+    return form1.Gewinnerliste;
 }
 
 QString entryAt(const QStringList& entries, qsizetype position) {
@@ -93,7 +92,8 @@ bool isMissing(const QString& path) {
 
 }  // namespace
 
-DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings, Form& form1) {
+DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings,
+                                       const forms::Form1Controls& form1) {
     if (!folder.isEmpty()) {
         const QString folderPath = endsInSeparator(folder) ? folder : folder + QDir::separator();
         settings.bestListFile = folderPath + kFileName;
@@ -110,7 +110,8 @@ DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings
     return load(settings, form1);
 }
 
-void BestList::createBlankListFile(const QString& listFile, Form& form1) const {
+void BestList::createBlankListFile(const QString& listFile,
+                                   const forms::Form1Controls& form1) const {
     // Another copy starting at the same moment may have saved a name meanwhile: the blank
     // list goes only where there is still no file, and only under the lock.
     const BestListLock lock(listFile, lockWait, staleLockTime);
@@ -119,12 +120,12 @@ void BestList::createBlankListFile(const QString& listFile, Form& form1) const {
     save(listFile, form1);
 }
 
-void BestList::ResetBestList(Form& form1) {
+void BestList::ResetBestList(const forms::Form1Controls& form1) {
     listControl(form1).items = blankBestList();
 }
 
-BestList::LoadOutcome BestList::loadList(Settings& settings, Form& form1) {
-    Control& buffer = form1[QStringLiteral("Gewinnerliste2")];
+BestList::LoadOutcome BestList::loadList(Settings& settings, const forms::Form1Controls& form1) {
+    Control& buffer = form1.Gewinnerliste2;
     buffer.items = blankBestList();
     LoadOutcome outcome;
     if (!settings.bestListFile.isEmpty()) {
@@ -161,7 +162,7 @@ BestList::LoadOutcome BestList::loadList(Settings& settings, Form& form1) {
     return outcome;
 }
 
-DropDown BestList::load(Settings& settings, Form& form1) {
+DropDown BestList::load(Settings& settings, const forms::Form1Controls& form1) {
     const LoadOutcome outcome = loadList(settings, form1);
     if (outcome.source != ListSource::Read || !pendingEntries.anyFor(settings.bestListFile)) {
         return outcome.dropDown;
@@ -169,7 +170,7 @@ DropDown BestList::load(Settings& settings, Form& form1) {
     return mergePending(settings, form1) || outcome.dropDown;
 }
 
-DropDown BestList::mergePending(Settings& settings, Form& form1) {
+DropDown BestList::mergePending(Settings& settings, const forms::Form1Controls& form1) {
     DropDown dropDown = DropDown::No;
     {
         BestListLock lock(settings.bestListFile, pendingMergeWait, staleLockTime, whileWaiting);
@@ -180,14 +181,14 @@ DropDown BestList::mergePending(Settings& settings, Form& form1) {
 }
 
 QString BestList::takeEntry(std::int32_t totalWinnings, const QString& date, const QString& topic,
-                            Form& form1) {
-    Control& nameField = form1[QStringLiteral("NamenEingabe")];
+                            const forms::Form1Controls& form1) {
+    Control& nameField = form1.NamenEingabe;
     nameField.text = padBestListName(nameField.text);
     nameField.visible = false;
     return formatBestListEntry(totalWinnings, nameField.text, date, topic);
 }
 
-void BestList::insertEntryLine(const QString& line, Form& form1) {
+void BestList::insertEntryLine(const QString& line, const forms::Form1Controls& form1) {
     QStringList& entries = listControl(form1).items;
     entries.prepend(line);
     while (entries.size() < kBestListLength) entries << blankBestListEntry();
@@ -197,12 +198,13 @@ void BestList::insertEntryLine(const QString& line, Form& form1) {
 }
 
 void BestList::InsertBestListEntry(std::int32_t totalWinnings, const QString& date,
-                                   const QString& topic, Form& form1) {
+                                   const QString& topic, const forms::Form1Controls& form1) {
     insertEntryLine(takeEntry(totalWinnings, date, topic, form1), form1);
     listControl(form1).visible = true;
 }
 
-bool BestList::save(const QString& listFile, Form& form1, const std::function<bool()>& mayReplace) {
+bool BestList::save(const QString& listFile, const forms::Form1Controls& form1,
+                    const std::function<bool()>& mayReplace) {
     if (listFile.isEmpty()) return false;
     const QByteArray content = bestListFileContent(listControl(form1).items);
     bool refused = false;
@@ -223,7 +225,7 @@ bool BestList::save(const QString& listFile, Form& form1, const std::function<bo
 }
 
 bool BestList::saveWithPending(BestListLock& lock, const QString& line, Settings& settings,
-                               Form& form1, DropDown& dropDown) {
+                               const forms::Form1Controls& form1, DropDown& dropDown) {
     const LoadOutcome before = loadList(settings, form1);
     dropDown = dropDown || before.dropDown;
     // Only a list read from the file is saved over it: neither one that could not be read,
@@ -251,7 +253,8 @@ bool BestList::saveWithPending(BestListLock& lock, const QString& line, Settings
 }
 
 BestList::NameEntry BestList::enterName(std::int32_t totalWinnings, const QString& date,
-                                        const QString& topic, Settings& settings, Form& form1) {
+                                        const QString& topic, Settings& settings,
+                                        const forms::Form1Controls& form1) {
     NameEntry result;
     const QString line = takeEntry(totalWinnings, date, topic, form1);
     if (settings.bestListFile.isEmpty()) {
@@ -262,10 +265,10 @@ BestList::NameEntry BestList::enterName(std::int32_t totalWinnings, const QStrin
         result.dropDown = loadList(settings, form1).dropDown || result.dropDown;
         return result;
     }
-    const QString caption = form1.caption;
+    const QString caption = form1.form.caption;
     bool told = false;
     const auto waiting = [&] {
-        if (!told) form1.caption = kSavingCaption;
+        if (!told) form1.form.caption = kSavingCaption;
         told = true;
         if (whileWaiting) whileWaiting();
     };
@@ -275,7 +278,7 @@ BestList::NameEntry BestList::enterName(std::int32_t totalWinnings, const QStrin
         BestListLock lock(settings.bestListFile, lockWait, staleLockTime, waiting);
         saved = lock.held() && saveWithPending(lock, line, settings, form1, result.dropDown);
     }
-    if (told) form1.caption = caption;
+    if (told) form1.form.caption = caption;
     if (saved) {
         listControl(form1).visible = true;
         result.dropDown = load(settings, form1) || result.dropDown;
@@ -289,11 +292,11 @@ BestList::NameEntry BestList::enterName(std::int32_t totalWinnings, const QStrin
     return result;
 }
 
-DropDown BestList::showList(Form& form1) {
+DropDown BestList::showList(const forms::Form1Controls& form1) {
     listControl(form1).visible = true;
     return DropDown::Yes;
 }
 
-void BestList::hideList(Form& form1) {
+void BestList::hideList(const forms::Form1Controls& form1) {
     listControl(form1).visible = false;
 }

@@ -43,18 +43,18 @@ platform::TableScreen rankingTable(const QStringList& entries, const Texts& text
     return table;
 }
 
-platform::TableScreen windowRanking(const platform::Form& form1, const Texts& texts,
+platform::TableScreen windowRanking(const forms::Form1Controls& form1, const Texts& texts,
                                     const QString& topic) {
-    const platform::Control* list = form1.find(QStringLiteral("Gewinnerliste"));
-    return rankingTable(list ? list->items : QStringList(), texts, topic);
+    return rankingTable(form1.Gewinnerliste.items, texts, topic);
 }
 
-void showRankingScreen(platform::Form& form1, const Texts& texts, const QString& topic) {
-    form1.table = windowRanking(form1, texts, topic);
-    form1.table.shown = true;
+void showRankingScreen(const forms::Form1Controls& form1, const Texts& texts,
+                       const QString& topic) {
+    form1.form.table = windowRanking(form1, texts, topic);
+    form1.form.table.shown = true;
 }
 
-void offerRankingOnPaper(platform::Form& form1, bool offered) {
-    form1[QStringLiteral("rankingPrintItem")].visible = offered;
-    form1[QStringLiteral("rankingPdfItem")].visible = offered;
+void offerRankingOnPaper(const forms::Form1Controls& form1, bool offered) {
+    form1.rankingPrintItem.visible = offered;
+    form1.rankingPdfItem.visible = offered;
 }

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/form.h"
+#include "forms/form1_design.h"
 #include "platform/table_screen.h"
 #include "program/texts.h"
 
@@ -24,11 +24,11 @@ platform::TableScreen rankingTable(const QStringList& entries, const Texts& text
                                    const QString& topic);
 
 // The table of the game window's list (the items of Gewinnerliste).
-platform::TableScreen windowRanking(const platform::Form& form1, const Texts& texts,
+platform::TableScreen windowRanking(const forms::Form1Controls& form1, const Texts& texts,
                                     const QString& topic);
 
 // "Bestenliste drucken …" and "als PDF …" in the file menu, offered with the best list.
-void offerRankingOnPaper(platform::Form& form1, bool offered);
+void offerRankingOnPaper(const forms::Form1Controls& form1, bool offered);
 
 // Shows the game window's list over the whole window until the next key.
-void showRankingScreen(platform::Form& form1, const Texts& texts, const QString& topic);
+void showRankingScreen(const forms::Form1Controls& form1, const Texts& texts, const QString& topic);

@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    platform::Form form1{QStringLiteral("Form1")};
-    designForm1(form1);
+    platform::Form window{QStringLiteral("Form1")};
+    const forms::Form1Controls form1 = designForm1(window);
     Settings settings;
     try {
         bestList.PrepareBestListFile(folder, settings, form1);
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
             ::raise(SIGKILL);
         }
         for (int i = 0; i < count; ++i) {
-            form1[QStringLiteral("NamenEingabe")].text = name + u'-' + QString::number(i + 1);
+            form1.NamenEingabe.text = name + u'-' + QString::number(i + 1);
             const BestList::NameEntry entry = bestList.enterName(
                 amount + i, QStringLiteral("24.12.2026"), QStringLiteral("Drill"), settings, form1);
             if (entry.keptForLater)

@@ -149,7 +149,7 @@ void ControlView::connectSignals() {
         });
     } else if (auto* spin = dynamic_cast<SpinWidget*>(widget_)) {
         spin->onStep = [this, &control](bool up) {
-            dispatch([this, &control, up] { platform::spinControl(form_, control, up); });
+            dispatch([&control, up] { platform::spinControl(control, up); });
         };
     }
 }
