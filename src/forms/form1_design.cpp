@@ -445,6 +445,10 @@ Form1Controls::Form1Controls(Form& window)
           addMenuItem(form, u"Fragendateibearbeiten1"_s, Datei1, u"Fragendatei bearbeiten"_s))),
       Schriftart1(addMenuItem(form, u"Schriftart1"_s, Datei1, u"Schriftart"_s)),
       AuswertungSpeichern1(addEvaluationMenuItem(form, Datei1)),
+      rankingPrintItem(
+          hidden(addMenuItem(form, u"rankingPrintItem"_s, Datei1, u"Bestenliste drucken …"_s))),
+      rankingPdfItem(
+          hidden(addMenuItem(form, u"rankingPdfItem"_s, Datei1, u"Bestenliste als PDF …"_s))),
       Beende1(addMenuItem(form, u"Beende1"_s, Datei1, u"Beenden"_s)),
       viewMenu(addMenu(form, u"viewMenu"_s, u"Ansicht"_s)),
       fullScreenItem(
@@ -455,6 +459,8 @@ Form1Controls::Form1Controls(Form& window)
       anzeigen1(addMenuItem(form, u"anzeigen1"_s, Bestenliste2, u"anzeigen"_s)),
       speichern1(hidden(addMenuItem(form, u"speichern1"_s, Bestenliste2, u"speichern"_s))),
       laden1(addMenuItem(form, u"laden1"_s, Bestenliste2, u"laden"_s)),
+      rankingItem(withKeyShown(
+          addMenuItem(form, u"rankingItem"_s, Bestenliste2, u"Rangliste zeigen"_s), u"R"_s)),
       classMenu(form),
       Hilfe1(addMenu(form, u"Hilfe1"_s, u"Hilfe"_s)),
       Timer1(addTimer(form, u"Timer1"_s, 40)),

@@ -126,8 +126,7 @@ TEST_F(FittedText, TheLongestQuestionOfTheExampleQuizStaysInItsBox) {
         const char* answers[] = {"Antwort_A", "Antwort_C", "Antwort_B", "Antwort_D"};
         for (int i = 0; i < 4; ++i) expectInside(answers[i], kAnswerBoxes[i]);
         // Between the question box and the answers the screen shows no text.
-        const QRect gap =
-            window->scaledView().viewRectOf(QRectF(40, 309, 560, 12)).toRect();
+        const QRect gap = window->scaledView().viewRectOf(QRectF(40, 309, 560, 12)).toRect();
         EXPECT_EQ(darkRows(frame(), gap).first, -1);
     };
     check("full screen");
