@@ -25,6 +25,8 @@ constexpr platform::Rgb kSecuredPurple = 0x800080;
 constexpr unsigned kBold = static_cast<unsigned>(FontStyle::Bold);
 // The button band overlaps the picture's last row.
 constexpr int kButtonBandTop = kBackgroundHeight - 1;
+// Where an answer's mark symbol starts in its box; the answer's text keeps left of it.
+constexpr int kMarkSymbolOffset = 276;
 
 const QString kBlankBestListEntry = u"      0 € ----------"_s;
 
@@ -165,8 +167,15 @@ Control& addAnswerText(Form& form, const AnswerField& field) {
     text.alignment = Alignment::Center;
     text.transparent = true;
     text.font = fontInPoints(u"Arial"_s, 10, kBold);
-    // The field right of the letter, inside the frame; all four answers match in size.
-    text.fit = {field.textLeft, field.boxTop + 5, field.textWidth, 55, text.font.pixelHeight, 26,
+    // The field right of the letter and left of the mark symbol, inside the frame; all four
+    // answers match in size.
+    const int markSymbolLeft = field.boxLeft + kMarkSymbolOffset;
+    text.fit = {field.textLeft,
+                field.boxTop + 5,
+                markSymbolLeft - 4 - field.textLeft,
+                55,
+                text.font.pixelHeight,
+                26,
                 u"answers"_s};
     return text;
 }
@@ -182,7 +191,7 @@ Control& addMarkFrame(Form& form, const AnswerField& field) {
 
 Control& addMarkSymbol(Form& form, const AnswerField& field) {
     Control& symbol = addControl(form, u"markSymbol"_s + field.component, ControlKind::Image,
-                                 field.boxLeft + 276, field.boxTop + 19, 26, 26);
+                                 field.boxLeft + kMarkSymbolOffset, field.boxTop + 19, 26, 26);
     symbol.visible = false;
     symbol.stretch = true;
     return symbol;
