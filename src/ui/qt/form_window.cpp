@@ -26,7 +26,7 @@ FormWindow::FormWindow(platform::Desktop& desktop, platform::Form& form)
     // The margins beside the scaled design give no light on a projector.
     view_->setBackgroundColor(Qt::black);
     view_->onWindowKey = [this](const QKeyEvent& event) { return offerKey(event); };
-    view_->takesEveryKey = [this] { return form_.blanked; };
+    view_->takesEveryKey = [this] { return form_.blanked || form_.table.shown; };
     setCentralWidget(view_);
 
     curtain_ = new QWidget(view_);
@@ -40,6 +40,12 @@ FormWindow::FormWindow(platform::Desktop& desktop, platform::Form& form)
     curtain_->hide();
     curtain_->installEventFilter(this);
     view_->installEventFilter(this);
+
+    tableScreen_ = new TableScreenView(client_);
+    tableScreen_->onPress = [this] {
+        platform::Form& form = form_;
+        desktop_.dispatch([&form] { form.table.shown = false; });
+    };
 
     bool hasMenu = false;
     for (const platform::Control& control : form.controls()) {
@@ -65,6 +71,20 @@ FormWindow::FormWindow(platform::Desktop& desktop, platform::Form& form)
         }
     }
     controlsSeen_ = form.controls().size();
+    orderTabChain();
+}
+
+void FormWindow::orderTabChain() {
+    // Tab follows the design's order of the controls, not the stacking that built them
+    // graphic ones first.
+    QWidget* previous = nullptr;
+    for (const platform::Control& control : form_.controls()) {
+        if (!ControlView::isDrawn(control.kind)) continue;
+        QWidget* widget = client_->findChild<QWidget*>(control.name, Qt::FindDirectChildrenOnly);
+        if (!widget || !(widget->focusPolicy() & Qt::TabFocus)) continue;
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 FormWindow::~FormWindow() = default;
@@ -79,6 +99,11 @@ const TimerView* FormWindow::timerView(const QString& controlName) const {
 void FormWindow::addMissingViews() {
     // Controls added while the program runs get their widgets late, in the same stacking.
     auto& controls = form_.controls();
+    if (controlsSeen_ == controls.size()) return;
+    const struct TabOrder {
+        FormWindow& window;
+        ~TabOrder() { window.orderTabChain(); }
+    } tabOrder{*this};
     for (; controlsSeen_ < controls.size(); ++controlsSeen_) {
         platform::Control& control = controls[controlsSeen_];
         if (control.kind == ControlKind::Timer) {
@@ -160,6 +185,7 @@ void FormWindow::showCentredFirstTime() {
 }
 
 void FormWindow::syncScreenState() {
+    tableScreen_->sync(form_.table);
     if (curtain_->isVisible() != form_.blanked) {
         curtain_->setGeometry(view_->rect());
         curtain_->setVisible(form_.blanked);
@@ -200,9 +226,11 @@ void FormWindow::leaveFullScreen() {
 }
 
 bool FormWindow::offerKey(const QKeyEvent& event) {
-    if (!form_.onKeyPreview && !form_.blanked) return false;
+    // A black screen or a table over the window goes with any key.
+    const bool anyKeyReturns = form_.blanked || form_.table.shown;
+    if (!form_.onKeyPreview && !anyKeyReturns) return false;
     const int key = virtualKeyFromQtKey(event.key());
-    if (key == 0 && !form_.blanked) return false;
+    if (key == 0 && !anyKeyReturns) return false;
     const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
     bool taken = false;
     platform::Form& form = form_;
