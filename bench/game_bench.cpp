@@ -39,7 +39,6 @@ struct GameBench {
     GameBench() {
         texts.assignDefaults();
         settings.showRemainingCount = true;
-        designForm1(window);
         game::NewGame(context);
         fillStore(data);
     }
@@ -53,7 +52,8 @@ struct GameBench {
     Settings settings;
     Texts texts;
     platform::Form window{QStringLiteral("Form1")};
-    game::GameContext context{services, random, data, state, settings, texts, window};
+    const forms::Form1Controls controls{window};
+    game::GameContext context{services, random, data, state, settings, texts, controls};
 };
 
 void BM_DrawQuestion(benchmark::State& state) {

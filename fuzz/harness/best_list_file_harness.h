@@ -25,14 +25,14 @@ inline QString runBestListFile(const std::uint8_t* data, std::size_t size) {
     if (!file.open(QIODevice::WriteOnly) || file.write(source.rest()) < 0) return {};
     file.close();
 
-    platform::Form form1{QStringLiteral("Form1")};
-    designForm1(form1);
+    platform::Form window{QStringLiteral("Form1")};
+    const forms::Form1Controls form1 = designForm1(window);
     BestList bestList;
     bestList.lockWait = std::chrono::milliseconds(0);
-    QStringList& entries = form1[QStringLiteral("Gewinnerliste")].items;
+    QStringList& entries = form1.Gewinnerliste.items;
     try {
         bestList.load(settings, form1);
-        form1[QStringLiteral("NamenEingabe")].text = QStringLiteral("Ana");
+        form1.NamenEingabe.text = QStringLiteral("Ana");
         BestList::InsertBestListEntry(total, QStringLiteral("24.12.2026"), QStringLiteral("Quiz"),
                                       form1);
     } catch (const platform::Error&) {

@@ -24,18 +24,16 @@ inline QString runLanguageFile(const std::uint8_t* data, std::size_t size) {
     if (!file.open(QIODevice::WriteOnly) || file.write(source.rest()) < 0) return {};
     file.close();
 
-    platform::Form form1{QStringLiteral("Form1")};
-    platform::Form form2{QStringLiteral("Form2")};
-    designForm1(form1);
-    designForm2(form2);
+    platform::Form gameWindow{QStringLiteral("Form1")};
+    platform::Form designerWindow{QStringLiteral("Form2")};
+    const forms::Form1Controls form1 = designForm1(gameWindow);
+    const forms::Form2Controls form2 = designForm2(designerWindow);
     Texts texts;
     try {
         LoadLanguageTexts(platform::decodeWindows1252(code), form1, form2, texts, folder);
     } catch (const platform::Error&) {
         // A key line without a number: the reader's answer to a bad file.
     }
-    if (form1.find(QStringLiteral("Button_Frage")) == nullptr)
-        return QStringLiteral("lost a control");
     return {};
 }
 

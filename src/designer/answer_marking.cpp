@@ -1,29 +1,18 @@
 #include "designer/answer_marking.h"
 
-#include <stdexcept>
-
 #include "questions/question.h"
 
 namespace designer {
 
-QString answerFieldName(int answer) {
-    static const char* const kFields[Answers::kCount] = {"E_Antwort_A", "E_Antwort_B",
-                                                         "E_Antwort_C", "E_Antwort_D"};
-    if (answer < 1 || answer > Answers::kCount) {
-        throw std::out_of_range("answer number outside 1..4");
-    }
-    return QLatin1String(kFields[answer - 1]);
-}
-
-void ResetAnswerColours(platform::Form& window) {
+void ResetAnswerColours(const forms::Form2Controls& window) {
     for (int k = 1; k <= Answers::kCount; ++k) {
-        window[answerFieldName(k)].color = kWrongAnswerColour;
+        window.answerField(k).color = kWrongAnswerColour;
     }
 }
 
-void markRightAnswer(platform::Form& window, int answer) {
+void markRightAnswer(const forms::Form2Controls& window, int answer) {
     ResetAnswerColours(window);
-    window[answerFieldName(answer)].color = kRightAnswerColour;
+    window.answerField(answer).color = kRightAnswerColour;
 }
 
 bool isMarkedRight(const platform::Control& field) {

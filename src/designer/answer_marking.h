@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QString>
-
+#include "forms/form2_design.h"
 #include "platform/control.h"
-#include "platform/form.h"
 
 namespace designer {
 
@@ -12,13 +10,9 @@ namespace designer {
 inline constexpr platform::Rgb kRightAnswerColour = 0x00FF00;
 inline constexpr platform::Rgb kWrongAnswerColour = 0xFF0000;
 
-// The field that shows answer k (1 to 4). Answer 2 sits at the place lettered "C" and answer
-// 3 at "B", so the component names follow the answers, not the letters.
-QString answerFieldName(int answer);
-
-void ResetAnswerColours(platform::Form& window);
+void ResetAnswerColours(const forms::Form2Controls& window);
 // Only this answer is marked right afterwards.
-void markRightAnswer(platform::Form& window, int answer);
+void markRightAnswer(const forms::Form2Controls& window, int answer);
 bool isMarkedRight(const platform::Control& field);
 
 }  // namespace designer

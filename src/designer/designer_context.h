@@ -2,7 +2,7 @@
 
 #include "designer/designer_state.h"
 #include "designer/edit_observer.h"
-#include "platform/form.h"
+#include "forms/form2_design.h"
 #include "platform/services.h"
 #include "questions/question_data.h"
 
@@ -14,7 +14,7 @@ struct DesignerContext {
     platform::Services& services;
     QuestionData& questions;
     DesignerState& state;
-    platform::Form& window;
+    const forms::Form2Controls& window;
     // Nothing where no undo history follows the designer (most tests).
     EditObserver* observer = nullptr;
 };

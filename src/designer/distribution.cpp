@@ -17,18 +17,19 @@ QString distributionRow(std::int32_t amount, int count) {
            QString(std::max(count, 0), QLatin1Char('*'));
 }
 
-void UpdateDistribution(const QuestionData& questions, platform::Form& window) {
+void UpdateDistribution(const QuestionData& questions, const forms::Form2Controls& window) {
     std::array<int, kLadderAmounts.size()> counts{};
     const int last = std::clamp(questions.questionCount, 0, QuestionTable::kSize);
+    // The numbers alone: counting decodes no question's texts.
     for (int position = 1; position <= last; ++position) {
-        const Frage& question = questions.questionStore.at(position);
+        const QuestionStatus question = questions.questionStore.statusAt(position);
         for (std::size_t i = 0; i < kLadderAmounts.size(); ++i) {
             if (question.Min <= kLadderAmounts[i] && kLadderAmounts[i] <= question.Max) {
                 ++counts[i];
             }
         }
     }
-    platform::Control& list = window[QStringLiteral("ComboBoxFVerteilung")];
+    platform::Control& list = window.ComboBoxFVerteilung;
     while (list.items.size() < kShownRows) list.items << QString();
     for (int i = 0; i < kShownRows; ++i)
         list.items[i] = distributionRow(kLadderAmounts[i], counts[i]);

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/form.h"
+#include "forms/form2_design.h"
 #include "questions/question_data.h"
 
 namespace designer {
@@ -14,6 +14,6 @@ QString distributionRow(std::int32_t amount, int count);
 
 // Rows 0 to 14 of ComboBoxFVerteilung: for each of the first fifteen ladder amounts, how many
 // questions of the file have a prize range that covers it. Used flags play no part.
-void UpdateDistribution(const QuestionData& questions, platform::Form& window);
+void UpdateDistribution(const QuestionData& questions, const forms::Form2Controls& window);
 
 }  // namespace designer

@@ -4,13 +4,6 @@
 
 namespace designer {
 
-namespace {
-
-const QString kTitleField = QStringLiteral("E_TitelZeile");
-const QString kAuthorField = QStringLiteral("E_AutorZeile");
-
-}  // namespace
-
 EditHistory::EditHistory(std::function<DesignerContext()> context) : context_(std::move(context)) {}
 
 QString editStepText(std::int32_t n) {
@@ -19,8 +12,8 @@ QString editStepText(std::int32_t n) {
 
 void EditHistory::noteFileLines() {
     const auto context = context_();
-    savedTitle_ = context.window[kTitleField].text;
-    savedAuthor_ = context.window[kAuthorField].text;
+    savedTitle_ = context.window.E_TitelZeile.text;
+    savedAuthor_ = context.window.E_AutorZeile.text;
 }
 
 void EditHistory::startClean() {
@@ -95,8 +88,8 @@ bool EditHistory::canRedo() const {
 bool EditHistory::hasUnsavedChanges() const {
     const auto context = context_();
     return !history_->isClean() || recorder_.shownQuestionEdited(context) ||
-           context.window[kTitleField].text != savedTitle_ ||
-           context.window[kAuthorField].text != savedAuthor_;
+           context.window.E_TitelZeile.text != savedTitle_ ||
+           context.window.E_AutorZeile.text != savedAuthor_;
 }
 
 void EditHistory::fieldsLoaded() {

@@ -17,7 +17,7 @@ CutBufferState cutBufferOf(const QuestionData& questions) {
 ShownFields tidiedFields(const DesignerContext& context) {
     ShownFields fields = readShownFields(context.window, context.state);
     for (int k = 1; k <= Answers::kCount; ++k) {
-        platform::Control field = context.window[answerFieldName(k)];
+        platform::Control field = context.window.answerField(k);
         NormaliseAnswerField(field, context.services);
         fields.answerTexts[k - 1] = field.text;
     }

@@ -72,32 +72,31 @@ QString exportFileNameFor(const QString& questionFileName, bool toSpreadsheet) {
     return baseName + (toSpreadsheet ? QStringLiteral(".csv") : QStringLiteral(".rtf"));
 }
 
-void exportButtonPressed(ExportState& state, const Texts& texts, platform::Form& designer,
-                         const platform::MouseEvent& press) {
+void exportButtonPressed(ExportState& state, const Texts& texts,
+                         const forms::Form2Controls& designer, const platform::MouseEvent& press) {
     if (press.button == platform::MouseButton::Right) {
         state.exportToSpreadsheet = !state.exportToSpreadsheet;
     }
-    designer[QStringLiteral("Rich_export")].caption =
+    designer.Rich_export.caption =
         state.exportToSpreadsheet ? texts.exportSpreadsheet : texts.exportVersion5;
 }
 
 void exportButtonClicked(ExportState& state, const QuestionData& questions,
-                         platform::Form& designer) {
+                         const forms::Form2Controls& designer) {
     state.exportFileName = exportFileNameFor(questions.questionFileName, state.exportToSpreadsheet);
-    platform::Control& richText = designer[QStringLiteral("Exporttext")];
+    platform::Control& richText = designer.Exporttext;
     QString oldRichText = std::move(richText.text);
     richText.text.clear();
     // One pass over the store gives the field's text and the file's bytes.
     if (state.exportToSpreadsheet) {
-        JoinedLines text(std::move(designer[QStringLiteral("ExportMemo")].text),
-                         expectedSize(questions));
+        JoinedLines text(std::move(designer.ExportMemo.text), expectedSize(questions));
         platform::LineWriter file;
         file.reserve(expectedSize(questions));
         writeSpreadsheetLines(questions, [&](QStringView line) {
             text.add(line);
             file.writeLine(line);
         });
-        designer[QStringLiteral("ExportMemo")].text = text.take();
+        designer.ExportMemo.text = text.take();
         saveExport(state.exportFileName, file.bytes());
     } else {
         JoinedLines text(std::move(oldRichText), expectedSize(questions));

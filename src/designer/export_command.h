@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "forms/form2_design.h"
 #include "platform/control.h"
-#include "platform/form.h"
 #include "program/texts.h"
 #include "questions/question_data.h"
 
@@ -25,14 +25,14 @@ QString exportFileNameFor(const QString& questionFileName, bool toSpreadsheet);
 
 // Rich_export pressed with any mouse button: the right one switches the kind; every press
 // shows the current kind in the caption.
-void exportButtonPressed(ExportState& state, const Texts& texts, platform::Form& designer,
-                         const platform::MouseEvent& press);
+void exportButtonPressed(ExportState& state, const Texts& texts,
+                         const forms::Form2Controls& designer, const platform::MouseEvent& press);
 
 // Rich_export clicked: exports the store of the current kind next to the question file,
 // through the designer's ExportMemo (spreadsheet) or Exporttext (version 5) field. The old
 // file stays whole when the new one cannot be written; platform::InputOutputError then tells
 // which file could not be created.
 void exportButtonClicked(ExportState& state, const QuestionData& questions,
-                         platform::Form& designer);
+                         const forms::Form2Controls& designer);
 
 }  // namespace designer

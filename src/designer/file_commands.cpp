@@ -8,8 +8,8 @@ namespace designer {
 
 void showOpenedFile(DesignerContext& context) {
     const QuestionData& questions = context.questions;
-    context.window[QStringLiteral("E_AutorZeile")].text = questions.author;
-    context.window[QStringLiteral("E_TitelZeile")].text = questions.topic;
+    context.window.E_AutorZeile.text = questions.author;
+    context.window.E_TitelZeile.text = questions.topic;
     ShowQuestion(context, 1);
 }
 
@@ -22,8 +22,8 @@ void takeEditsForSaving(DesignerContext& context) {
     const std::int32_t n = context.state.currentNumber;
     StoreEditFields(context, n);
     LoadEditFields(context, n);
-    context.questions.author = context.window[QStringLiteral("E_AutorZeile")].text;
-    context.questions.topic = context.window[QStringLiteral("E_TitelZeile")].text;
+    context.questions.author = context.window.E_AutorZeile.text;
+    context.questions.topic = context.window.E_TitelZeile.text;
 }
 
 QString importLimitMessage() {

@@ -19,8 +19,7 @@ void insertQuestion(DesignerContext& context, bool repeat) {
     // The file reaches one entry past its last filled question, which receives the move.
     questions.questionCount = std::max(questions.questionCount, lastFilled + 1);
     const std::int32_t p =
-        std::clamp(platform::toInteger(context.window[QStringLiteral("FragenPointer")].text), 1,
-                   QuestionTable::kSize);
+        std::clamp(platform::toInteger(context.window.FragenPointer.text), 1, QuestionTable::kSize);
     context.state.currentNumber = p;
     for (std::int32_t k = lastFilled; k >= p; --k) store.at(k + 1) = store.at(k);
     store.at(p) = takeOutOfCutBuffer(questions);

@@ -13,29 +13,32 @@ namespace designer {
 namespace {
 
 using platform::Control;
-using platform::Form;
+using Window = forms::Form2Controls;
 
 // Amounts beyond the ladder that older files use for the top amount.
 constexpr std::int32_t kOversizedTop = 2000000;
 constexpr int kTopIndex = kMinListEntries - 1;
 constexpr qsizetype kShownAnswerLength = 254;
 
-void showNumbers(Form& window, std::int32_t count, std::int32_t n) {
-    window[QStringLiteral("FragenZahlAnz")].text = QString::number(count);
+void showNumbers(const Window& window, std::int32_t count, std::int32_t n) {
+    window.FragenZahlAnz.text = QString::number(count);
     // Every step control starts from the question shown; the fast ones range over the file,
     // and over entry 1 alone while the file is empty.
     const int fastMax = std::max(count, 1);
-    for (const char* name : {"UpDownFragen", "UpDown_Fragen_10", "UpDown_Fragen_100"}) {
-        Control& spin = window[QLatin1String(name)];
-        spin.spinPosition = n;
-        if (spin.name != u"UpDownFragen") spin.spinMax = fastMax;
+    for (Control* spin :
+         {&window.UpDownFragen, &window.UpDown_Fragen_10, &window.UpDown_Fragen_100}) {
+        spin->spinPosition = n;
     }
-    for (const char* name : {"FragenPointer", "FragenPointer10", "FragenPointer100"}) {
-        window[QLatin1String(name)].text = QString::number(n);
+    for (Control* fast : {&window.UpDown_Fragen_10, &window.UpDown_Fragen_100}) {
+        fast->spinMax = fastMax;
+    }
+    for (Control* field :
+         {&window.FragenPointer, &window.FragenPointer10, &window.FragenPointer100}) {
+        field->text = QString::number(n);
     }
 }
 
-void showPrizeRange(Form& window, DesignerState& state, Frage& question) {
+void showPrizeRange(const Window& window, DesignerState& state, Frage& question) {
     state.minIndex = ladderIndexOf(question.Min);
     state.maxIndex = ladderIndexOf(question.Max);
     if (question.Max == kOversizedTop) {
@@ -46,15 +49,15 @@ void showPrizeRange(Form& window, DesignerState& state, Frage& question) {
         state.minIndex = kTopIndex;
         question.Min = kLadderAmounts[kTopIndex];
     }
-    selectListEntry(window[QStringLiteral("ComboBoxMin")], state.minIndex);
+    selectListEntry(window.ComboBoxMin, state.minIndex);
     // The Max list has no entry for the top amount and then shows no selection.
-    selectListEntry(window[QStringLiteral("ComboBoxMax")], state.maxIndex);
+    selectListEntry(window.ComboBoxMax, state.maxIndex);
 }
 
-void showAnswers(Form& window, const Frage& question) {
+void showAnswers(const Window& window, const Frage& question) {
     ResetAnswerColours(window);
     for (int k = 1; k <= Answers::kCount; ++k) {
-        Control& field = window[answerFieldName(k)];
+        Control& field = window.answerField(k);
         const QString& answer = question.Antwort[k];
         field.text = TabsToLineBreaks(answer.mid(1, kShownAnswerLength));
         if (answer.startsWith(u'1')) field.color = kRightAnswerColour;
@@ -65,16 +68,16 @@ void showAnswers(Form& window, const Frage& question) {
 
 void LoadEditFields(DesignerContext& context, std::int32_t n) {
     QuestionData& questions = context.questions;
-    Form& window = context.window;
+    const Window& window = context.window;
     Frage& question = questions.questionStore.at(n);
 
     showNumbers(window, questions.questionCount, n);
     // Three lines and no line break after the last: the field has no fourth line to type in.
-    window[QStringLiteral("Fragentext")].text =
+    window.Fragentext.text =
         QStringList{question.FZ1, question.FZ2, question.FZ3}.join(QStringLiteral("\r\n"));
     showPrizeRange(window, context.state, question);
     showAnswers(window, question);
-    window[QStringLiteral("E_DateiName")].text = questions.questionFileName;
+    window.E_DateiName.text = questions.questionFileName;
     UpdateDistribution(questions, window);
     if (context.observer) context.observer->fieldsLoaded();
 }

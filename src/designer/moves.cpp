@@ -12,7 +12,7 @@ namespace {
 
 // A move to another question closes the search.
 void hideSearchField(DesignerContext& context) {
-    context.window[QStringLiteral("SuchBegriffE")].visible = false;
+    context.window.SuchBegriffE.visible = false;
 }
 
 }  // namespace
@@ -24,8 +24,7 @@ void growFile(QuestionData& questions, std::int32_t n) {
 
 void prepareOneStep(DesignerContext& context) {
     StoreEditFields(context, context.state.currentNumber);
-    const std::int32_t typed =
-        platform::toInteger(context.window[QStringLiteral("FragenPointer")].text);
+    const std::int32_t typed = platform::toInteger(context.window.FragenPointer.text);
     const TypedTarget target = resolveTypedNumber(typed, context.questions.questionCount);
     if (target.grows) growFile(context.questions, target.number);
     ShowQuestion(context, target.number);

@@ -15,12 +15,12 @@ const QString kThreeLinesWarning =
 
 }  // namespace
 
-void resetForNewGame(QuestionData& questions, platform::Form& window) {
+void resetForNewGame(QuestionData& questions, const forms::Form2Controls& window) {
     questions.cutBuffer.fill(questions.blankQuestion);
     questions.cutPosition = 1;
-    window[QStringLiteral("UpDownFragen")].spinMax = QuestionTable::kSize;
-    forms::placeHelpMemo(window[QStringLiteral("HilfeMemoEdit")]);
-    window[QStringLiteral("Hinweis_3_Zeilen")].caption = kThreeLinesWarning;
+    window.UpDownFragen.spinMax = QuestionTable::kSize;
+    forms::placeHelpMemo(window.HilfeMemoEdit);
+    window.Hinweis_3_Zeilen.caption = kThreeLinesWarning;
 }
 
 }  // namespace designer

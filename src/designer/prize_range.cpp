@@ -4,8 +4,8 @@
 
 namespace designer {
 
-void takeChosenMin(platform::Form& window, DesignerState& state) {
-    const int chosen = window[QStringLiteral("ComboBoxMin")].itemIndex;
+void takeChosenMin(const forms::Form2Controls& window, DesignerState& state) {
+    const int chosen = window.ComboBoxMin.itemIndex;
     if (chosen < 0 || chosen >= kMinListEntries) return;
     state.minIndex = chosen;
     if (chosen < kMaxListEntries) {
@@ -13,11 +13,11 @@ void takeChosenMin(platform::Form& window, DesignerState& state) {
     } else {
         state.maxIndex.reset();
     }
-    selectListEntry(window[QStringLiteral("ComboBoxMax")], state.maxIndex);
+    selectListEntry(window.ComboBoxMax, state.maxIndex);
 }
 
-void takeChosenMax(platform::Form& window, DesignerState& state) {
-    const int chosen = window[QStringLiteral("ComboBoxMax")].itemIndex;
+void takeChosenMax(const forms::Form2Controls& window, DesignerState& state) {
+    const int chosen = window.ComboBoxMax.itemIndex;
     if (chosen < 0 || chosen >= kMaxListEntries) return;
     state.maxIndex = chosen;
 }

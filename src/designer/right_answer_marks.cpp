@@ -5,14 +5,10 @@
 
 namespace designer {
 
-QString rightAnswerMarkName(int answer) {
-    return QStringLiteral("RightMark_") + answerFieldName(answer).back();
-}
-
-void showRightAnswerMarks(platform::Form& window) {
+void showRightAnswerMarks(const forms::Form2Controls& window) {
     for (int k = 1; k <= Answers::kCount; ++k) {
-        const platform::Control& field = window[answerFieldName(k)];
-        platform::Control& mark = window[rightAnswerMarkName(k)];
+        const platform::Control& field = window.answerField(k);
+        platform::Control& mark = window.rightMark(k);
         const bool shown = field.visible && isMarkedRight(field);
         if (mark.visible != shown) mark.visible = shown;
     }

@@ -21,7 +21,7 @@ bool saveUnderName(DesignerContext& context, const QString& chosen) {
     questions.questionFileName = withDefaultExtension(chosen, kQuestionFileExtension);
     const auto putBackPreviousName = [&] {
         questions.questionFileName = previousName;
-        context.window[QStringLiteral("E_DateiName")].text = previousName;
+        context.window.E_DateiName.text = previousName;
     };
     try {
         if (!saveToItsFile(context)) {

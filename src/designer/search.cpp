@@ -40,7 +40,7 @@ void searchOn(DesignerContext& context, Control& field) {
 }  // namespace
 
 void searchClick(DesignerContext& context) {
-    Control& field = context.window[QStringLiteral("SuchBegriffE")];
+    Control& field = context.window.SuchBegriffE;
     if (field.visible) {
         searchOn(context, field);
     } else {

@@ -14,8 +14,8 @@ PrintedSheet designerSheet(DesignerContext& context, const SheetChoice& choice) 
     SheetOptions options;
     options.kind = choice.kind;
     options.range = choice.range;
-    options.title = context.window[QStringLiteral("E_TitelZeile")].text;
-    options.author = context.window[QStringLiteral("E_AutorZeile")].text;
+    options.title = context.window.E_TitelZeile.text;
+    options.author = context.window.E_AutorZeile.text;
     return buildPrintedSheet(context.questions, options);
 }
 

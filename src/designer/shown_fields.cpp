@@ -5,39 +5,33 @@
 
 namespace designer {
 
-namespace {
-
-const QString kQuestionField = QStringLiteral("Fragentext");
-const QString kNumberField = QStringLiteral("FragenPointer");
-
-}  // namespace
-
-ShownFields readShownFields(const platform::Form& window, const DesignerState& state) {
+ShownFields readShownFields(const forms::Form2Controls& window, const DesignerState& state) {
     ShownFields fields;
-    fields.questionText = window.find(kQuestionField)->text;
+    fields.questionText = window.Fragentext.text;
     for (int k = 1; k <= 4; ++k) {
-        const platform::Control& answer = *window.find(answerFieldName(k));
+        const platform::Control& answer = window.answerField(k);
         fields.answerTexts[k - 1] = answer.text;
         fields.answerColours[k - 1] = answer.color;
     }
     fields.minIndex = state.minIndex;
     fields.maxIndex = state.maxIndex;
-    fields.numberText = window.find(kNumberField)->text;
+    fields.numberText = window.FragenPointer.text;
     return fields;
 }
 
-void showFields(platform::Form& window, DesignerState& state, const ShownFields& fields) {
-    window[kQuestionField].text = fields.questionText;
+void showFields(const forms::Form2Controls& window, DesignerState& state,
+                const ShownFields& fields) {
+    window.Fragentext.text = fields.questionText;
     for (int k = 1; k <= 4; ++k) {
-        platform::Control& answer = window[answerFieldName(k)];
+        platform::Control& answer = window.answerField(k);
         answer.text = fields.answerTexts[k - 1];
         answer.color = fields.answerColours[k - 1];
     }
     state.minIndex = fields.minIndex;
     state.maxIndex = fields.maxIndex;
-    selectListEntry(window[QStringLiteral("ComboBoxMin")], fields.minIndex);
-    selectListEntry(window[QStringLiteral("ComboBoxMax")], fields.maxIndex);
-    window[kNumberField].text = fields.numberText;
+    selectListEntry(window.ComboBoxMin, fields.minIndex);
+    selectListEntry(window.ComboBoxMax, fields.maxIndex);
+    window.FragenPointer.text = fields.numberText;
 }
 
 }  // namespace designer

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "designer/designer_state.h"
+#include "forms/form2_design.h"
 #include "platform/control.h"
-#include "platform/form.h"
 
 namespace designer {
 
@@ -23,8 +23,9 @@ struct ShownFields {
     bool operator==(const ShownFields&) const = default;
 };
 
-ShownFields readShownFields(const platform::Form& window, const DesignerState& state);
+ShownFields readShownFields(const forms::Form2Controls& window, const DesignerState& state);
 // Puts the fields back as they were read, the two lists' selections included.
-void showFields(platform::Form& window, DesignerState& state, const ShownFields& fields);
+void showFields(const forms::Form2Controls& window, DesignerState& state,
+                const ShownFields& fields);
 
 }  // namespace designer

@@ -13,8 +13,7 @@ using platform::Control;
 constexpr qsizetype kRightAnswerLength = 200;
 
 void storeQuestionLines(DesignerContext& context, Frage& question) {
-    const QStringList lines =
-        context.services.displayedLines(context.window[QStringLiteral("Fragentext")]);
+    const QStringList lines = context.services.displayedLines(context.window.Fragentext);
     question.FZ1 = cutQuestionLine(lineOrEmpty(lines, 0));
     question.FZ2 = cutQuestionLine(lineOrEmpty(lines, 1));
     question.FZ3 = cutQuestionLine(lineOrEmpty(lines, 2));
@@ -22,10 +21,10 @@ void storeQuestionLines(DesignerContext& context, Frage& question) {
 
 void storeAnswers(DesignerContext& context, Frage& question) {
     for (int k = 1; k <= Answers::kCount; ++k) {
-        NormaliseAnswerField(context.window[answerFieldName(k)], context.services);
+        NormaliseAnswerField(context.window.answerField(k), context.services);
     }
     for (int k = 1; k <= Answers::kCount; ++k) {
-        const Control& field = context.window[answerFieldName(k)];
+        const Control& field = context.window.answerField(k);
         const QString text = fieldTextOf(context.services.displayedLines(field));
         question.Antwort[k] = isMarkedRight(field)
                                   ? QStringLiteral("1") + text.left(kRightAnswerLength)

@@ -6,7 +6,7 @@ namespace designer {
 
 void jumpToTypedNumber(DesignerContext& context) {
     prepareOneStep(context);
-    context.window[QStringLiteral("SuchBegriffE")].visible = false;
+    context.window.SuchBegriffE.visible = false;
 }
 
 }  // namespace designer

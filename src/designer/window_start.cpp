@@ -17,8 +17,8 @@ constexpr int kOpenedClientHeight = 591;
 }  // namespace
 
 void prepareWindow(DesignerContext& context) {
-    platform::Form& form = context.window;
-    for (int k = 1; k <= Answers::kCount; ++k) form[answerFieldName(k)].text.clear();
+    const forms::Form2Controls& form = context.window;
+    for (int k = 1; k <= Answers::kCount; ++k) form.answerField(k).text.clear();
     context.state.minIndex = 0;
     context.state.maxIndex = 0;
     context.questions.questionStore.changeEveryRecord([](Frage& question) {
@@ -26,19 +26,19 @@ void prepareWindow(DesignerContext& context) {
             if (answer.isEmpty()) answer = QStringLiteral("0");
         }
     });
-    form[QStringLiteral("ComboBoxMin")].items = prizeListTexts(kMinListEntries);
-    form[QStringLiteral("ComboBoxMax")].items = prizeListTexts(kMaxListEntries);
+    form.ComboBoxMin.items = prizeListTexts(kMinListEntries);
+    form.ComboBoxMax.items = prizeListTexts(kMaxListEntries);
 }
 
 void openWindow(DesignerContext& context) {
-    platform::Form& form = context.window;
-    form.left = kOpenedLeft;
-    form.top = kOpenedTop;
-    form.clientWidth = kOpenedClientWidth;
-    form.clientHeight = kOpenedClientHeight;
+    const forms::Form2Controls& form = context.window;
+    form.form.left = kOpenedLeft;
+    form.form.top = kOpenedTop;
+    form.form.clientWidth = kOpenedClientWidth;
+    form.form.clientHeight = kOpenedClientHeight;
     const QuestionData& questions = context.questions;
-    form[QStringLiteral("E_AutorZeile")].text = questions.author;
-    form[QStringLiteral("E_TitelZeile")].text = questions.topic;
+    form.E_AutorZeile.text = questions.author;
+    form.E_TitelZeile.text = questions.topic;
     ShowQuestion(context, 1);
 }
 

@@ -41,34 +41,39 @@ Control& addText(Form& form, const QString& name, int left, int top, int width, 
     return label;
 }
 
-void addJoinPanel(Form& form) {
-    addPanel(form, u"Klasse_Anmeldung"_s, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
-    // The QR code is drawn on this white field, its quiet zone included.
+Control& withCaption(Control& control, const QString& caption) {
+    control.caption = caption;
+    return control;
+}
+
+Control& addQrField(Form& form) {
     Control& code = addControl(form, u"Klasse_QR"_s, ControlKind::Shape, 20, 20, 210, 210);
     code.brushColor = kWhite;
     code.penVisible = false;
     code.visible = false;
-    addText(form, u"Klasse_Titel"_s, 246, 20, 360, 26, 15, kBold, kWhite).caption =
-        u"Mit dem Handy mitspielen"_s;
-    addText(form, u"Klasse_Adresse"_s, 246, 52, 360, 24, 13, kBold, kGold);
-    addText(form, u"Klasse_PIN"_s, 246, 80, 360, 46, 28, kBold, kWhite);
-    addText(form, u"Klasse_Anzahl"_s, 246, 130, 360, 20, 10, kBold, kGold);
-    Control& names = addText(form, u"Klasse_Namen"_s, 246, 152, 360, 78, 9, 0, kWhite);
-    names.wordWrap = true;
-    // While the panel is hidden: how many phones are in, in a corner of the button band.
-    addText(form, u"Klasse_Zaehler"_s, 8, 574, 260, 20, 9, kBold, kGold);
+    return code;
 }
 
-void addVoteBars(Form& form) {
+Control& addNames(Form& form) {
+    Control& names = addText(form, u"Klasse_Namen"_s, 246, 152, 360, 78, 9, 0, kWhite);
+    names.wordWrap = true;
+    return names;
+}
+
+Control& centred(Control& control) {
+    control.alignment = Alignment::Center;
+    return control;
+}
+
+std::vector<forms::ClassroomOverlays::BarRow> addBarRows(Form& form) {
     using namespace classroom_design;
-    addPanel(form, u"Klasse_Balken"_s, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
-    Control& title = addText(form, u"Klasse_Balken_Titel"_s, 20, 16, 584, 26, 13, kBold, kWhite);
-    title.alignment = Alignment::Center;
+    std::vector<forms::ClassroomOverlays::BarRow> rows;
     for (int row = 0; row < kBarRows; ++row) {
         const QString letter = QString(QChar(u'A' + row));
         const int top = 50 + row * 46;
-        addText(form, u"Klasse_Buchstabe_"_s + letter, 24, top, 30, 36, 18, kBold, kGold).caption =
-            letter;
+        Control& shown = withCaption(
+            addText(form, u"Klasse_Buchstabe_"_s + letter, 24, top, 30, 36, 18, kBold, kGold),
+            letter);
         Control& bar = addControl(form, u"Klasse_Balken_"_s + letter, ControlKind::Shape, kBarLeft,
                                   top + 4, kBarMaxWidth, 28);
         bar.shape = ShapeKind::RoundRect;
@@ -78,55 +83,91 @@ void addVoteBars(Form& form) {
         Control& share =
             addText(form, u"Klasse_Anteil_"_s + letter, 488, top + 2, 116, 32, 14, kBold, kWhite);
         share.alignment = Alignment::Right;
+        rows.push_back({shown, bar, share});
     }
+    return rows;
 }
 
-void addRanking(Form& form) {
+std::vector<forms::ClassroomOverlays::RankingPlace> addRankingPlaces(Form& form) {
     using namespace classroom_design;
-    addPanel(form, u"Klasse_Rangliste"_s, 0, 0, kGameWindowWidth, kGameWindowHeight);
-    Control& title =
-        addText(form, u"Klasse_Rangliste_Titel"_s, 0, 24, kGameWindowWidth, 50, 28, kBold, kGold);
-    title.alignment = Alignment::Center;
+    std::vector<forms::ClassroomOverlays::RankingPlace> places;
     for (int place = 1; place <= kRankingPlaces; ++place) {
         const QString number = QString::number(place);
         const int top = 88 + (place - 1) * 48;
         const platform::Rgb color = place <= 3 ? kGold : kWhite;
-        addText(form, u"Klasse_Platz_"_s + number, 120, top, 60, 40, 20, kBold, color).caption =
-            number + u'.';
-        addText(form, u"Klasse_Rang_Name_"_s + number, 190, top, 360, 40, 20, kBold, color);
+        Control& shown = withCaption(
+            addText(form, u"Klasse_Platz_"_s + number, 120, top, 60, 40, 20, kBold, color),
+            number + u'.');
+        Control& name =
+            addText(form, u"Klasse_Rang_Name_"_s + number, 190, top, 360, 40, 20, kBold, color);
         Control& points =
             addText(form, u"Klasse_Rang_Punkte_"_s + number, 550, top, 130, 40, 20, kBold, color);
         points.alignment = Alignment::Right;
+        places.push_back({shown, name, points});
     }
+    return places;
+}
+
+Control& withKey(Control& control, const QString& key) {
+    control.keyShown = key;
+    return control;
+}
+
+Control& waiting(Control& control) {
+    control.enabled = false;
+    return control;
 }
 
 }  // namespace
 
-void addClassMenu(Form& form) {
-    addMenu(form, u"Klasse1"_s, u"Klasse"_s);
-    addMenuItem(form, u"KlassenmodusStarten1"_s, u"Klasse1"_s, u"Klassenmodus starten"_s);
-    addMenuItem(form, u"AnmeldungZeigen1"_s, u"Klasse1"_s, u"Anmeldung zeigen"_s).keyShown = u"K"_s;
-    addMenuItem(form, u"AbstimmungSchliessen1"_s, u"Klasse1"_s, u"Abstimmung schließen"_s)
-        .keyShown = u"S"_s;
-    addMenuItem(form, u"Klassenrangliste1"_s, u"Klasse1"_s, u"Klassenrangliste"_s).keyShown =
-        u"R"_s;
-    addMenuItem(form, u"NameEntfernen1"_s, u"Klasse1"_s, u"Name entfernen …"_s);
-    addMenuItem(form, u"AlleSpielenMit1"_s, u"Klasse1"_s, u"Alle spielen mit"_s);
-    addMenuItem(form, u"EigeneNamen1"_s, u"Klasse1"_s, u"Eigene Namen eingeben lassen"_s);
-    for (const auto* name :
-         {u"AnmeldungZeigen1", u"AbstimmungSchliessen1", u"Klassenrangliste1", u"NameEntfernen1"}) {
-        form[QString::fromUtf16(name)].enabled = false;
-    }
+namespace forms {
+
+Control& addEvaluationMenuItem(Form& form, const Control& fileMenu) {
+    Control& item =
+        addMenuItem(form, u"AuswertungSpeichern1"_s, fileMenu, u"Auswertung speichern …"_s);
+    item.visible = false;
+    return item;
 }
 
-void addEvaluationMenuItem(Form& form) {
-    addMenuItem(form, u"AuswertungSpeichern1"_s, u"Datei1"_s, u"Auswertung speichern …"_s).visible =
-        false;
-}
+ClassMenu::ClassMenu(Form& form)
+    : Klasse1(addMenu(form, u"Klasse1"_s, u"Klasse"_s)),
+      KlassenmodusStarten1(
+          addMenuItem(form, u"KlassenmodusStarten1"_s, Klasse1, u"Klassenmodus starten"_s)),
+      AnmeldungZeigen1(waiting(withKey(
+          addMenuItem(form, u"AnmeldungZeigen1"_s, Klasse1, u"Anmeldung zeigen"_s), u"K"_s))),
+      AbstimmungSchliessen1(waiting(
+          withKey(addMenuItem(form, u"AbstimmungSchliessen1"_s, Klasse1, u"Abstimmung schließen"_s),
+                  u"S"_s))),
+      Klassenrangliste1(waiting(withKey(
+          addMenuItem(form, u"Klassenrangliste1"_s, Klasse1, u"Klassenrangliste"_s), u"R"_s))),
+      NameEntfernen1(
+          waiting(addMenuItem(form, u"NameEntfernen1"_s, Klasse1, u"Name entfernen …"_s))),
+      AlleSpielenMit1(addMenuItem(form, u"AlleSpielenMit1"_s, Klasse1, u"Alle spielen mit"_s)),
+      EigeneNamen1(
+          addMenuItem(form, u"EigeneNamen1"_s, Klasse1, u"Eigene Namen eingeben lassen"_s)) {}
 
-void addClassroomOverlays(Form& form) {
-    addJoinPanel(form);
-    addVoteBars(form);
-    addRanking(form);
-    addTimer(form, u"Klasse_Timer"_s, 200);
-}
+ClassroomOverlays::ClassroomOverlays(Form& form)
+    : Klasse_Anmeldung(
+          addPanel(form, u"Klasse_Anmeldung"_s, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight)),
+      Klasse_QR(addQrField(form)),
+      Klasse_Titel(
+          withCaption(addText(form, u"Klasse_Titel"_s, 246, 20, 360, 26, 15, kBold, kWhite),
+                      u"Mit dem Handy mitspielen"_s)),
+      Klasse_Adresse(addText(form, u"Klasse_Adresse"_s, 246, 52, 360, 24, 13, kBold, kGold)),
+      Klasse_PIN(addText(form, u"Klasse_PIN"_s, 246, 80, 360, 46, 28, kBold, kWhite)),
+      Klasse_Anzahl(addText(form, u"Klasse_Anzahl"_s, 246, 130, 360, 20, 10, kBold, kGold)),
+      Klasse_Namen(addNames(form)),
+      Klasse_Zaehler(addText(form, u"Klasse_Zaehler"_s, 8, 574, 260, 20, 9, kBold, kGold)),
+      Klasse_Balken(
+          addPanel(form, u"Klasse_Balken"_s, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight)),
+      Klasse_Balken_Titel(
+          centred(addText(form, u"Klasse_Balken_Titel"_s, 20, 16, 584, 26, 13, kBold, kWhite))),
+      bars(addBarRows(form)),
+      Klasse_Rangliste(
+          addPanel(form, u"Klasse_Rangliste"_s, 0, 0, kGameWindowWidth, kGameWindowHeight)),
+      Klasse_Rangliste_Titel(centred(addText(form, u"Klasse_Rangliste_Titel"_s, 0, 24,
+                                             kGameWindowWidth, 50, 28, kBold, kGold))),
+      places(addRankingPlaces(form)),
+      Klasse_Timer(addTimer(form, u"Klasse_Timer"_s, 200)) {}
+
+}  // namespace forms

@@ -1,5 +1,8 @@
 #include "forms/design_helpers.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "forms/design_constants.h"
 
 namespace forms::detail {
@@ -39,10 +42,10 @@ Control& addMenu(Form& form, const QString& name, const QString& caption) {
     return menu;
 }
 
-Control& addMenuItem(Form& form, const QString& name, const QString& parent,
+Control& addMenuItem(Form& form, const QString& name, const Control& parent,
                      const QString& caption) {
     Control& item = addControl(form, name, ControlKind::MenuItem, 0, 0, 0, 0);
-    item.parent = parent;
+    item.parent = parent.name;
     item.caption = caption;
     return item;
 }
@@ -67,6 +70,20 @@ Font fontInPoints(const QString& name, int points, unsigned style, platform::Rgb
     Font font = fontInPixels(name, 0, style, color);
     font.setPointSize(points);
     return font;
+}
+
+Control& pickByPosition(int position, Control& a, Control& b, Control& c, Control& d) {
+    switch (position) {
+        case 1:
+            return a;
+        case 2:
+            return b;
+        case 3:
+            return c;
+        case 4:
+            return d;
+    }
+    throw std::out_of_range("no answer position " + std::to_string(position));
 }
 
 void makeInvisibleShape(Control& shape) {

@@ -20,8 +20,8 @@ platform::Control& addControl(platform::Form& form, const QString& name, platfor
                               int left, int top, int width, int height);
 
 platform::Control& addMenu(platform::Form& form, const QString& name, const QString& caption);
-platform::Control& addMenuItem(platform::Form& form, const QString& name, const QString& parent,
-                               const QString& caption);
+platform::Control& addMenuItem(platform::Form& form, const QString& name,
+                               const platform::Control& parent, const QString& caption);
 // Timers start stopped: the game starts them when it needs them.
 platform::Control& addTimer(platform::Form& form, const QString& name, int interval);
 
@@ -34,6 +34,10 @@ platform::Font fontInPoints(const QString& name, int points, unsigned style = 0,
 // ends with a line break.
 platform::Control& addHelpMemo(platform::Form& form, const QString& name, int height,
                                const QStringList& lines, const platform::Font& font);
+
+// One of four controls by answer position 1 to 4 (components A to D).
+platform::Control& pickByPosition(int position, platform::Control& a, platform::Control& b,
+                                  platform::Control& c, platform::Control& d);
 
 // A click field or hidden press field: drawn with neither pen nor fill.
 void makeInvisibleShape(platform::Control& shape);

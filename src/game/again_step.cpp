@@ -5,7 +5,7 @@ namespace game {
 AgainStep againStep(const GameContext& context) {
     if (context.game.gamesLeft >= 1) return AgainStep::NextGame;
     if (!context.settings.bestListEnabled) return AgainStep::StartUp;
-    if (!context.window[QStringLiteral("NamenEingabe")].visible) return AgainStep::AskForName;
+    if (!context.window.NamenEingabe.visible) return AgainStep::AskForName;
     return AgainStep::TakeName;
 }
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "platform/form.h"
+#include "forms/form1_design.h"
 
 namespace game {
 
@@ -19,16 +19,6 @@ inline QChar componentLetter(int position) {
 }
 inline bool inLowerRow(int position) {
     return position == 2 || position == 4;
-}
-
-inline platform::Control& answerLabel(platform::Form& window, int position) {
-    return window[QStringLiteral("Antwort_") + componentLetter(position)];
-}
-inline platform::Control& yellowBox(platform::Form& window, int position) {
-    return window[componentLetter(position) + QStringLiteral("Gelb")];
-}
-inline platform::Control& greenBox(platform::Form& window, int position) {
-    return window[componentLetter(position) + QStringLiteral("Gruen")];
 }
 
 inline constexpr platform::Rgb kRemovedAnswerRed = 0xFF0000;

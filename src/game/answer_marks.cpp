@@ -6,26 +6,18 @@ namespace game {
 
 namespace {
 
-bool rightAnswerShown(platform::Form& window) {
+bool rightAnswerShown(const forms::Form1Controls& window) {
     for (int position : kPositions) {
-        if (greenBox(window, position).visible) return true;
+        if (window.greenBox(position).visible) return true;
     }
     return false;
 }
 
-platform::Control& markFrame(platform::Form& window, int position) {
-    return window[QStringLiteral("markFrame") + componentLetter(position)];
-}
-
-platform::Control& markSymbol(platform::Form& window, int position) {
-    return window[QStringLiteral("markSymbol") + componentLetter(position)];
-}
-
 }  // namespace
 
-AnswerMark answerMark(platform::Form& window, const GameState& game, int position) {
-    if (greenBox(window, position).visible) return AnswerMark::Right;
-    if (!yellowBox(window, position).visible) return AnswerMark::None;
+AnswerMark answerMark(const forms::Form1Controls& window, const GameState& game, int position) {
+    if (window.greenBox(position).visible) return AnswerMark::Right;
+    if (!window.yellowBox(position).visible) return AnswerMark::None;
     // Evaluated: [Richtig ?] closed the question and showed the right answer elsewhere.
     const bool evaluated = !game.questionOpen && rightAnswerShown(window);
     return evaluated ? AnswerMark::Wrong : AnswerMark::Marked;
@@ -46,14 +38,14 @@ QString markSymbolPicture(AnswerMark mark) {
 }
 
 void showAnswerMarks(GameContext& context) {
-    platform::Form& window = context.window;
+    const forms::Form1Controls& window = context.window;
     for (int position : kPositions) {
         const AnswerMark mark = context.settings.clearMarks
                                     ? answerMark(window, context.game, position)
                                     : AnswerMark::None;
-        markFrame(window, position).visible =
-            context.settings.clearMarks && yellowBox(window, position).visible;
-        platform::Control& symbol = markSymbol(window, position);
+        window.markFrame(position).visible =
+            context.settings.clearMarks && window.yellowBox(position).visible;
+        platform::Control& symbol = window.markSymbol(position);
         symbol.visible = mark != AnswerMark::None;
         if (symbol.visible) symbol.picture = markSymbolPicture(mark);
     }

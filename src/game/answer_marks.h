@@ -12,7 +12,7 @@ namespace game {
 // switched off nothing of them shows.
 enum class AnswerMark { None, Marked, Right, Wrong };
 
-AnswerMark answerMark(platform::Form& window, const GameState& game, int position);
+AnswerMark answerMark(const forms::Form1Controls& window, const GameState& game, int position);
 // The picture of a mark's symbol; empty for none.
 QString markSymbolPicture(AnswerMark mark);
 

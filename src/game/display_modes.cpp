@@ -16,29 +16,29 @@ void shortDisplayTick(GameContext& context) {
         game.shortDisplayCountdown -= kShortDisplayStep;
         return;
     }
-    context.window[QStringLiteral("KurzAnzeige")].enabled = false;
+    context.window.KurzAnzeige.enabled = false;
     if (game.questionOpen) {
         for (int position : kPositions) {
-            platform::Control& label = answerLabel(context.window, position);
+            platform::Control& label = context.window.answerLabel(position);
             if (label.font.color != kRemovedAnswerRed) label.visible = false;
         }
     }
     game.shortDisplayCountdown = context.settings.shortDisplayTime;
 }
 
-void revealNextAnswer(platform::Form& window) {
+void revealNextAnswer(const forms::Form1Controls& window) {
     // Tested from the last to the first, so one press moves on by exactly one answer.
-    if (answerLabel(window, 2).visible) {
-        answerLabel(window, 4).visible = true;
-        window[QStringLiteral("Antwortenanzeiger")].visible = false;
+    if (window.answerLabel(2).visible) {
+        window.answerLabel(4).visible = true;
+        window.Antwortenanzeiger.visible = false;
     }
-    if (answerLabel(window, 3).visible) answerLabel(window, 2).visible = true;
-    if (answerLabel(window, 1).visible) answerLabel(window, 3).visible = true;
-    answerLabel(window, 1).visible = true;
+    if (window.answerLabel(3).visible) window.answerLabel(2).visible = true;
+    if (window.answerLabel(1).visible) window.answerLabel(3).visible = true;
+    window.answerLabel(1).visible = true;
 }
 
-void unlockDesignerEntry(platform::Form& window) {
-    platform::Control& entry = window[QStringLiteral("Fragendateibearbeiten1")];
+void unlockDesignerEntry(const forms::Form1Controls& window) {
+    platform::Control& entry = window.Fragendateibearbeiten1;
     entry.enabled = true;
     entry.visible = true;
 }

@@ -10,9 +10,9 @@ void shortDisplayTick(GameContext& context);
 
 // Answers on request: each press shows the next answer in screen order A, B, C, D (the
 // components A, C, B, D); the fourth press also hides the button.
-void revealNextAnswer(platform::Form& window);
+void revealNextAnswer(const forms::Form1Controls& window);
 
 // The hidden field beside the author line opens the way to the question designer.
-void unlockDesignerEntry(platform::Form& window);
+void unlockDesignerEntry(const forms::Form1Controls& window);
 
 }  // namespace game

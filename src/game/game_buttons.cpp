@@ -2,9 +2,10 @@
 
 namespace game {
 
-void HideGameButtons(platform::Form& window) {
-    for (const char* name : {"Button_Frage", "Button_Richtig", "Button_aufhoeren", "AutorZeile"}) {
-        window[QLatin1String(name)].visible = false;
+void HideGameButtons(const forms::Form1Controls& window) {
+    for (platform::Control* control : {&window.Button_Frage, &window.Button_Richtig,
+                                       &window.Button_aufhoeren, &window.AutorZeile}) {
+        control->visible = false;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "forms/form1_design.h"
 #include "game/game_state.h"
-#include "platform/form.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "program/settings.h"
@@ -19,7 +19,7 @@ struct GameContext {
     GameState& game;
     const Settings& settings;
     const Texts& texts;
-    platform::Form& window;
+    const forms::Form1Controls& window;
 };
 
 }  // namespace game

@@ -20,23 +20,23 @@ constexpr std::int32_t kWideTotal = 10000000;
 }  // namespace
 
 void EndGame(GameContext& context) {
-    platform::Form& window = context.window;
+    const forms::Form1Controls& window = context.window;
     GameState& game = context.game;
-    platform::Control& board = window[QStringLiteral("Gewinntafel")];
+    platform::Control& board = window.Gewinntafel;
     board.font.color = 0x000000;
     board.font.setPointSize(kBoardPoints);
     board.visible = true;
     board.caption = kBoardPrefix + FormatAmount(game.winnings + game.totalWinnings) + kCurrency;
-    window[QStringLiteral("SicherZeiger")].visible = false;
+    window.SicherZeiger.visible = false;
     if (game.winnings + game.totalWinnings > 0) AddToTotal(context);
 
     HideGameButtons(window);
-    platform::Control& again = window[QStringLiteral("Button_nochmal")];
+    platform::Control& again = window.Button_nochmal;
     again.visible = true;
     --game.gamesLeft;
 
-    for (int position : kPositions) answerLabel(window, position).visible = true;
-    if (isPosition(game.rightPosition)) greenBox(window, game.rightPosition).visible = true;
+    for (int position : kPositions) window.answerLabel(position).visible = true;
+    if (isPosition(game.rightPosition)) window.greenBox(game.rightPosition).visible = true;
     game.shortDisplayCountdown = kCountdownAfterGame;
 
     if (game.gamesLeft > 0) {
@@ -49,9 +49,9 @@ void EndGame(GameContext& context) {
 void AddToTotal(GameContext& context) {
     GameState& game = context.game;
     game.totalWinnings += game.winnings;
-    platform::Control& total = context.window[QStringLiteral("GGAnzeiger")];
+    platform::Control& total = context.window.GGAnzeiger;
     if (game.totalWinnings >= kWideTotal) {
-        context.window[QStringLiteral("Gewinnzeiger")].width = 230;
+        context.window.Gewinnzeiger.width = 230;
         total.width = 220;
     }
     total.caption = context.texts.totalPrefix + FormatAmount(game.totalWinnings) + kCurrency;

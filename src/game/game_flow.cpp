@@ -13,43 +13,37 @@ namespace game {
 
 namespace {
 
-using platform::Form;
-
 // Levels whose arrival changes the board beyond the pointer.
 constexpr int kNewPlayerNoticeGoneLevel = 2;                      // 200 €
 constexpr int kSecuredMarkerShownLevel = kFirstSecuredLevel + 1;  // 2.000 €
 constexpr int kAuthorLineGoneLevel = kSecondSecuredLevel + 1;     // 64.000 €
 constexpr int kBoardPoints = 30;
 
-platform::Control& control(Form& window, const char* name) {
-    return window[QLatin1String(name)];
-}
-
 void climb(GameContext& context) {
     GameState& game = context.game;
-    Form& window = context.window;
+    const forms::Form1Controls& window = context.window;
     ++game.level;
     game.winnings = game.amounts[game.level];
     game.pointerTarget = game.ladderTop[game.level];
-    control(window, "Timer1").enabled = true;
+    window.Timer1.enabled = true;
 
     switch (game.level) {
         case kNewPlayerNoticeGoneLevel: {
-            platform::Control& total = control(window, "GGAnzeiger");
+            platform::Control& total = window.GGAnzeiger;
             if (total.caption == newPlayerCaption(context.settings, context.texts)) {
                 total.visible = false;
             }
             break;
         }
         case kSecuredMarkerShownLevel: {
-            platform::Control& secured = control(window, "SicherZeiger");
+            platform::Control& secured = window.SicherZeiger;
             secured.top = game.ladderTop[kFirstSecuredLevel];
             secured.visible = true;
-            control(window, "AutorZeile").visible = true;
+            window.AutorZeile.visible = true;
             break;
         }
         case kAuthorLineGoneLevel:
-            control(window, "AutorZeile").visible = false;
+            window.AutorZeile.visible = false;
             break;
         case kTopLevel:
             HideGameButtons(window);
@@ -61,14 +55,14 @@ void climb(GameContext& context) {
 
 void fall(GameContext& context) {
     GameState& game = context.game;
-    Form& window = context.window;
-    control(window, "Button_Frage").visible = false;
-    control(window, "Button_aufhoeren").visible = false;
-    control(window, "Gewinntafel").font.setPointSize(kBoardPoints);
+    const forms::Form1Controls& window = context.window;
+    window.Button_Frage.visible = false;
+    window.Button_aufhoeren.visible = false;
+    window.Gewinntafel.font.setPointSize(kBoardPoints);
     const int secured = securedLevel(game.level);
     game.winnings = game.amounts[secured];
     game.pointerTarget = game.ladderTop[secured];
-    control(window, "Timer2").enabled = true;
+    window.Timer2.enabled = true;
 }
 
 }  // namespace
@@ -84,35 +78,35 @@ void openQuestion(GameContext& context) {
 void markAnswer(GameContext& context, int position) {
     GameState& game = context.game;
     if (!game.questionOpen) return;
-    yellowBox(context.window, position).visible = true;
+    context.window.yellowBox(position).visible = true;
     game.markedPosition = position;
-    if (!game.winningsTaken) control(context.window, "Button_Richtig").visible = true;
+    if (!game.winningsTaken) context.window.Button_Richtig.visible = true;
     for (int other : kPositions) {
-        if (other != position) yellowBox(context.window, other).visible = false;
+        if (other != position) context.window.yellowBox(other).visible = false;
     }
 }
 
 void evaluateAnswer(GameContext& context) {
     GameState& game = context.game;
-    Form& window = context.window;
-    for (int position : kPositions) answerLabel(window, position).visible = true;
+    const forms::Form1Controls& window = context.window;
+    for (int position : kPositions) window.answerLabel(position).visible = true;
     if (game.questionOpen) {
-        control(window, "Gewinnzeiger").visible = true;
+        window.Gewinnzeiger.visible = true;
         game.questionOpen = false;
-        if (isPosition(game.rightPosition)) greenBox(window, game.rightPosition).visible = true;
+        if (isPosition(game.rightPosition)) window.greenBox(game.rightPosition).visible = true;
         if (game.markedPosition == game.rightPosition) {
             climb(context);
         } else {
             fall(context);
         }
     }
-    control(window, "Button_Richtig").visible = false;
+    window.Button_Richtig.visible = false;
 }
 
 void pointerArrivedUp(GameContext& context) {
     GameState& game = context.game;
     if (game.winnings == game.amounts[kSecondSecuredLevel]) {
-        control(context.window, "SicherZeiger").top = game.ladderTop[kSecondSecuredLevel];
+        context.window.SicherZeiger.top = game.ladderTop[kSecondSecuredLevel];
     }
     if (game.winnings == kTopPrize) {
         EndGame(context);
@@ -127,7 +121,7 @@ void pointerArrivedUp(GameContext& context) {
 }
 
 void pointerArrivedDown(GameContext& context) {
-    if (context.game.winnings == 0) control(context.window, "Gewinnzeiger").visible = false;
+    if (context.game.winnings == 0) context.window.Gewinnzeiger.visible = false;
     EndGame(context);
 }
 

@@ -10,23 +10,23 @@ namespace game {
 
 namespace {
 
-using platform::Form;
+using platform::Control;
 
-void hide(Form& window, const char* name) {
-    window[QLatin1String(name)].visible = false;
+void hide(Control& control) {
+    control.visible = false;
 }
-void show(Form& window, const char* name) {
-    window[QLatin1String(name)].visible = true;
+void show(Control& control) {
+    control.visible = true;
 }
 
-void clearQuestionAndAnswers(Form& window) {
+void clearQuestionAndAnswers(const forms::Form1Controls& window) {
     for (int position : kPositions) {
-        yellowBox(window, position).visible = false;
-        greenBox(window, position).visible = false;
+        window.yellowBox(position).visible = false;
+        window.greenBox(position).visible = false;
     }
-    for (int position : kPositions) answerLabel(window, position).caption.clear();
-    for (const char* name : {"Anz_FZ1", "Anz_FZ2", "Anz_FZ3"}) {
-        window[QLatin1String(name)].caption.clear();
+    for (int position : kPositions) window.answerLabel(position).caption.clear();
+    for (Control* line : {&window.Anz_FZ1, &window.Anz_FZ2, &window.Anz_FZ3}) {
+        line->caption.clear();
     }
 }
 
@@ -34,11 +34,11 @@ void resetLadder(GameContext& context) {
     GameState& game = context.game;
     fillLadder(game);
     game.level = 0;
-    platform::Control& pointer = context.window[QStringLiteral("Gewinnzeiger")];
+    platform::Control& pointer = context.window.Gewinnzeiger;
     pointer.top = game.ladderTop[0];
     pointer.visible = false;
-    hide(context.window, "Gewinnerliste");
-    platform::Control& secured = context.window[QStringLiteral("SicherZeiger")];
+    hide(context.window.Gewinnerliste);
+    platform::Control& secured = context.window.SicherZeiger;
     secured.visible = false;
     secured.top = game.ladderTop[kFirstSecuredLevel];
     game.winnings = 0;
@@ -47,45 +47,48 @@ void resetLadder(GameContext& context) {
 }  // namespace
 
 void NewGame(GameContext& context) {
-    Form& window = context.window;
+    const forms::Form1Controls& window = context.window;
     GameState& game = context.game;
     context.random.reseed(context.services.millisecondsSinceMidnight());
-    for (const char* timer : {"Timer1", "Timer2", "KurzAnzeige"}) {
-        window[QLatin1String(timer)].enabled = false;
+    for (Control* timer : {&window.Timer1, &window.Timer2, &window.KurzAnzeige}) {
+        timer->enabled = false;
     }
     clearQuestionAndAnswers(window);
     resetLadder(context);
     game.questionOpen = false;
     game.winningsTaken = false;
-    for (const char* mark : {"Joker_50_weg", "Joker_tel_weg", "Joker_pub_weg"}) hide(window, mark);
-
-    for (const char* name : {"Button_nochmal", "Gewinntafel", "AutorZeile", "Button_Richtig"}) {
-        hide(window, name);
+    for (Control* mark : {&window.Joker_50_weg, &window.Joker_tel_weg, &window.Joker_pub_weg}) {
+        hide(*mark);
     }
-    forms::placeHelpMemo(window[QStringLiteral("HilfeMemo1")]);
-    show(window, "Button_Frage");
-    show(window, "Button_aufhoeren");
+
+    for (Control* control : {&window.Button_nochmal, &window.Gewinntafel, &window.AutorZeile,
+                             &window.Button_Richtig}) {
+        hide(*control);
+    }
+    forms::placeHelpMemo(window.HilfeMemo1);
+    show(window.Button_Frage);
+    show(window.Button_aufhoeren);
     restoreGameLayout(window);
 
     QuestionData& questions = context.questions;
     questions.blankQuestion = ::blankQuestion();
     questions.workQuestion = questions.blankQuestion;
-    hide(window, "Antwortenanzeiger");
+    hide(window.Antwortenanzeiger);
 }
 
 void ResetForStart(GameContext& context) {
-    Form& window = context.window;
+    const forms::Form1Controls& window = context.window;
     context.random.reseed(context.services.millisecondsSinceMidnight());
     // The design's client area is what the outer size of 803 by 600 pixels frames.
-    window.clientWidth = kGameWindowWidth;
-    window.clientHeight = kGameWindowHeight;
-    platform::Control& background = window[QStringLiteral("Hintergrundbild")];
+    window.form.clientWidth = kGameWindowWidth;
+    window.form.clientHeight = kGameWindowHeight;
+    platform::Control& background = window.Hintergrundbild;
     background.width = kGameWindowWidth;
     background.height = kBackgroundHeight;
     background.visible = true;
     context.questions.questionCount = 0;
     context.game.totalWinnings = 0;
-    hide(window, "GGAnzeiger");
+    hide(window.GGAnzeiger);
     context.game.gamesLeft = context.settings.gamesPerPlayer;
     NewGame(context);
 }

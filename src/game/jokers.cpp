@@ -13,15 +13,14 @@ int drawPosition(platform::RandomSource& random) {
 }
 
 // Marks the joker used; false when it may not act now.
-bool takeJoker(GameContext& context, const char* markName) {
-    platform::Control& mark = context.window[QLatin1String(markName)];
+bool takeJoker(GameContext& context, platform::Control& mark) {
     if (mark.visible || !context.game.questionOpen) return false;
     mark.visible = true;
     return true;
 }
 
 void removeAnswer(GameContext& context, int position) {
-    platform::Control& label = answerLabel(context.window, position);
+    platform::Control& label = context.window.answerLabel(position);
     if (context.settings.shortDisplay) {
         // Red keeps it on screen when the display time runs out.
         label.visible = true;
@@ -46,18 +45,18 @@ std::pair<int, int> drawFiftyFifty(platform::RandomSource& random, int rightPosi
 }
 
 void useFiftyFiftyJoker(GameContext& context) {
-    if (!takeJoker(context, "Joker_50_weg")) return;
+    if (!takeJoker(context, context.window.Joker_50_weg)) return;
     const auto [first, second] = drawFiftyFifty(context.random, context.game.rightPosition);
     removeAnswer(context, first);
     removeAnswer(context, second);
 }
 
 void useTelephoneJoker(GameContext& context) {
-    takeJoker(context, "Joker_tel_weg");
+    takeJoker(context, context.window.Joker_tel_weg);
 }
 
 void useThirdJoker(GameContext& context) {
-    if (!takeJoker(context, "Joker_pub_weg")) return;
+    if (!takeJoker(context, context.window.Joker_pub_weg)) return;
     if (!context.settings.nextQuestionJoker) return;
     ResetAnswerDisplay(context.window);
     DrawQuestion(context);

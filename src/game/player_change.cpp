@@ -14,7 +14,7 @@ namespace {
 constexpr int kNameLength = 15;
 
 platform::Control& nameField(GameContext& context) {
-    return context.window[QStringLiteral("NamenEingabe")];
+    return context.window.NamenEingabe;
 }
 
 }  // namespace
@@ -41,8 +41,7 @@ void startNewPlayer(GameContext& context) {
     nameField(context).visible = false;
     GameState& game = context.game;
     game.totalWinnings = 0;
-    context.window[QStringLiteral("GGAnzeiger")].caption =
-        newPlayerCaption(context.settings, context.texts);
+    context.window.GGAnzeiger.caption = newPlayerCaption(context.settings, context.texts);
     NewGame(context);
     game.gamesLeft = context.settings.gamesPerPlayer;
     if (context.settings.keepUsedQuestions) return;

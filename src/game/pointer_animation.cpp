@@ -17,20 +17,18 @@ bool stepPointerDown(platform::Control& pointer, int target) {
 }
 
 void pointerUpTick(GameContext& context) {
-    if (!stepPointerUp(context.window[QStringLiteral("Gewinnzeiger")],
-                       context.game.pointerTarget)) {
+    if (!stepPointerUp(context.window.Gewinnzeiger, context.game.pointerTarget)) {
         return;
     }
-    context.window[QStringLiteral("Timer1")].enabled = false;
+    context.window.Timer1.enabled = false;
     pointerArrivedUp(context);
 }
 
 void pointerDownTick(GameContext& context) {
-    if (!stepPointerDown(context.window[QStringLiteral("Gewinnzeiger")],
-                         context.game.pointerTarget)) {
+    if (!stepPointerDown(context.window.Gewinnzeiger, context.game.pointerTarget)) {
         return;
     }
-    context.window[QStringLiteral("Timer2")].enabled = false;
+    context.window.Timer2.enabled = false;
     pointerArrivedDown(context);
 }
 

@@ -14,20 +14,22 @@ constexpr int kPageDown = 34;
 constexpr int kF11 = 122;
 constexpr int kFullStop = 190;
 
-const QStringList kConfirm = {QStringLiteral("Antwortenanzeiger"),
-                              QStringLiteral("Button_Richtig")};
+using Candidates = std::vector<platform::Control*>;
 
-const PresenterKey* find(int virtualKey) {
-    for (const PresenterKey& key : presenterKeys()) {
+Candidates confirmButtons(const forms::Form1Controls& window) {
+    return {&window.Antwortenanzeiger, &window.Button_Richtig};
+}
+
+const PresenterKey* find(const std::vector<PresenterKey>& keys, int virtualKey) {
+    for (const PresenterKey& key : keys) {
         if (key.virtualKey == virtualKey) return &key;
     }
     return nullptr;
 }
 
-void clickFirstReachable(platform::Form& window, const QStringList& candidates) {
-    for (const QString& name : candidates) {
-        platform::Control* control = window.find(name);
-        if (control && platform::canBeClicked(window, *control)) {
+void clickFirstReachable(const forms::Form1Controls& window, const Candidates& candidates) {
+    for (platform::Control* control : candidates) {
+        if (platform::canBeClicked(window.form, *control)) {
             platform::clickControl(*control);
             return;
         }
@@ -36,47 +38,40 @@ void clickFirstReachable(platform::Form& window, const QStringList& candidates) 
 
 }  // namespace
 
-const std::vector<PresenterKey>& presenterKeys() {
+std::vector<PresenterKey> presenterKeys(const forms::Form1Controls& w) {
     // The screen letters B and C stand on the fields of components C and B.
-    static const std::vector<PresenterKey> keys = {
-        {'A', Effect::Click, {QStringLiteral("Click_A")}},
-        {'B', Effect::Click, {QStringLiteral("Click_C")}},
-        {'C', Effect::Click, {QStringLiteral("Click_B")}},
-        {'D', Effect::Click, {QStringLiteral("Click_D")}},
-        {kReturn, Effect::Click, kConfirm},
-        {'F', Effect::Click, {QStringLiteral("Button_Frage")}},
-        {'G', Effect::Click, {QStringLiteral("Button_aufhoeren")}},
-        {'1', Effect::Click, {QStringLiteral("Click_Jo_50")}},
-        {'2', Effect::Click, {QStringLiteral("Click_Jo_Tel")}},
-        {'3', Effect::Click, {QStringLiteral("Click_Jo_Pub")}},
-        {'N', Effect::Click, {QStringLiteral("Button_nochmal")}},
-        {kPageDown, Effect::NextStep, {}},
-        {kFullStop, Effect::BlankScreen, {}},
-        {kF11, Effect::ToggleFullScreen, {}},
+    return {
+        {'A', Effect::Click, {&w.Click_A}},          {'B', Effect::Click, {&w.Click_C}},
+        {'C', Effect::Click, {&w.Click_B}},          {'D', Effect::Click, {&w.Click_D}},
+        {kReturn, Effect::Click, confirmButtons(w)}, {'F', Effect::Click, {&w.Button_Frage}},
+        {'G', Effect::Click, {&w.Button_aufhoeren}}, {'1', Effect::Click, {&w.Click_Jo_50}},
+        {'2', Effect::Click, {&w.Click_Jo_Tel}},     {'3', Effect::Click, {&w.Click_Jo_Pub}},
+        {'N', Effect::Click, {&w.Button_nochmal}},   {kPageDown, Effect::NextStep, {}},
+        {kFullStop, Effect::BlankScreen, {}},        {kF11, Effect::ToggleFullScreen, {}},
         {kEscape, Effect::LeaveFullScreen, {}},
     };
-    return keys;
 }
 
-bool presenterKeyDown(platform::Form& window, const GameState& game, int virtualKey) {
-    const PresenterKey* key = find(virtualKey);
+bool presenterKeyDown(const forms::Form1Controls& window, const GameState& game, int virtualKey) {
+    const std::vector<PresenterKey> keys = presenterKeys(window);
+    const PresenterKey* key = find(keys, virtualKey);
     if (!key) return false;
     switch (key->effect) {
         case Effect::Click:
             clickFirstReachable(window, key->controls);
             break;
         case Effect::NextStep:
-            clickFirstReachable(
-                window, game.questionOpen ? kConfirm : QStringList{QStringLiteral("Button_Frage")});
+            clickFirstReachable(window, game.questionOpen ? confirmButtons(window)
+                                                          : Candidates{&window.Button_Frage});
             break;
         case Effect::BlankScreen:
-            window.blanked = true;
+            window.form.blanked = true;
             break;
         case Effect::ToggleFullScreen:
-            window.fullScreen = !window.fullScreen;
+            window.form.fullScreen = !window.form.fullScreen;
             break;
         case Effect::LeaveFullScreen:
-            window.fullScreen = false;
+            window.form.fullScreen = false;
             break;
     }
     return true;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QStringList>
 #include <vector>
 
+#include "forms/form1_design.h"
 #include "game/game_state.h"
-#include "platform/form.h"
 
 namespace game {
 
@@ -20,16 +19,16 @@ enum class PresenterEffect {
 struct PresenterKey {
     int virtualKey;
     PresenterEffect effect;
-    QStringList controls;  // for Click: the candidates, front one first
+    std::vector<platform::Control*> controls;  // for Click: the candidates, front one first
 };
 
 // Every presenter key: A to D (as the player reads the fields), Return, F, G, 1 to 3, N,
 // Page Down, full stop, F11 and Esc.
-const std::vector<PresenterKey>& presenterKeys();
+std::vector<PresenterKey> presenterKeys(const forms::Form1Controls& window);
 
 // A key pressed in the game window while no text field has the focus. A click key acts
 // only where a click could (a hidden button or a covered field does nothing), through the
 // control's own handlers. True for every presenter key, whether or not it acted.
-bool presenterKeyDown(platform::Form& window, const GameState& game, int virtualKey);
+bool presenterKeyDown(const forms::Form1Controls& window, const GameState& game, int virtualKey);
 
 }  // namespace game

@@ -6,37 +6,36 @@
 namespace game {
 
 void ShowQuestion(GameContext& context) {
-    platform::Form& window = context.window;
-    platform::Control& question = window[QStringLiteral("Anz_FZ1")];
+    const forms::Form1Controls& window = context.window;
+    platform::Control& question = window.Anz_FZ1;
     if (auto top = questionTopForLines(CountLines(question.caption))) question.top = *top;
     question.visible = true;
 
     for (int position : kPositions) {
-        platform::Control& label = answerLabel(window, position);
+        platform::Control& label = window.answerLabel(position);
         if (auto top = answerTopForLines(CountLines(label.caption), inLowerRow(position))) {
             label.top = *top;
         }
         label.font.color = kAnswerBlack;
     }
     for (int position : kPositions) {
-        answerLabel(window, position).visible = !context.settings.answersOnRequest;
+        window.answerLabel(position).visible = !context.settings.answersOnRequest;
     }
-    if (context.settings.answersOnRequest)
-        window[QStringLiteral("Antwortenanzeiger")].visible = true;
+    if (context.settings.answersOnRequest) window.Antwortenanzeiger.visible = true;
 
     if (context.settings.shortDisplay) {
         context.game.shortDisplayCountdown = context.settings.shortDisplayTime;
-        window[QStringLiteral("KurzAnzeige")].enabled = true;
+        window.KurzAnzeige.enabled = true;
     }
 }
 
-void ResetAnswerDisplay(platform::Form& window) {
+void ResetAnswerDisplay(const forms::Form1Controls& window) {
     for (int position : kPositions) {
-        yellowBox(window, position).visible = false;
-        greenBox(window, position).visible = false;
+        window.yellowBox(position).visible = false;
+        window.greenBox(position).visible = false;
     }
-    for (int position : kPositions) answerLabel(window, position).font.color = kAnswerBlack;
-    window[QStringLiteral("Antwortenanzeiger")].visible = false;
+    for (int position : kPositions) window.answerLabel(position).font.color = kAnswerBlack;
+    window.Antwortenanzeiger.visible = false;
 }
 
 }  // namespace game

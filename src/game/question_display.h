@@ -9,6 +9,6 @@ namespace game {
 void ShowQuestion(GameContext& context);
 
 // Before a question is drawn: no yellow or green box, black answers, no reveal button.
-void ResetAnswerDisplay(platform::Form& window);
+void ResetAnswerDisplay(const forms::Form1Controls& window);
 
 }  // namespace game

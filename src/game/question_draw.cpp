@@ -23,18 +23,17 @@ void refreshWindowCaption(GameContext& context) {
         caption += QStringLiteral(", ") + QString::number(context.questions.remainingCount) +
                    context.texts.remainingSuffix;
     }
-    context.window.caption = caption;
+    context.window.form.caption = caption;
 }
 
 void showDrawnQuestion(GameContext& context, const PlacedAnswers& placed) {
     Frage& question = context.questions.workQuestion;
-    context.window[QStringLiteral("Anz_FZ1")].caption =
-        questionCaption(question.FZ1, question.FZ2, question.FZ3);
+    context.window.Anz_FZ1.caption = questionCaption(question.FZ1, question.FZ2, question.FZ3);
     for (int position : kPositions) {
         question.Antwort[position] = trimmedText(placed.texts[position - 1]).toString();
     }
     for (int position : kPositions) {
-        platform::Control& label = answerLabel(context.window, position);
+        platform::Control& label = context.window.answerLabel(position);
         label.font.set(platform::FontStyle::StrikeOut, false);
         label.caption = question.Antwort[position];
     }

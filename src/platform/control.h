@@ -64,6 +64,22 @@ struct MouseEvent {
     int y = 0;
 };
 
+// Labels whose text is fitted to a box of the design: in full screen at the largest size at
+// which its lines fit (up to largestPixelHeight), in the window at most at its own font's
+// size, and never smaller than smallestPixelHeight while that fits. The labels of one group
+// share the smallest size any of them needs, so they match. A box of width 0: no fitting.
+struct TextFit {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int smallestPixelHeight = 0;
+    int largestPixelHeight = 0;
+    QString group;
+
+    bool any() const { return width > 0 && height > 0; }
+};
+
 // One control of a window: plain data the program reads and writes, plus the handlers
 // its events call. The rendering (Qt or scripted) reads the data after every event.
 struct Control {
@@ -82,6 +98,11 @@ struct Control {
     QString text;     // edit, memo and rich-text fields; lines separated by CR LF
     QString hint;
     bool showHint = false;
+    // What a screen reader calls the control: its name while a label or button shows no
+    // caption of its own, and its description always.
+    QString accessibleName;
+    // Labels: reached by Tab like a button, and clicked by Space or Enter.
+    bool takesFocus = false;
     int maxLength = 0;  // 0: no limit
     // Multi-line fields: the lines the field shows and keeps. Typing that would put text
     // beyond them, or add a line beyond them, is refused with a notice. 0: no limit.
@@ -94,6 +115,7 @@ struct Control {
     Alignment alignment = Alignment::Left;
     bool wordWrap = false;
     bool autoSize = false;
+    TextFit fit;
 
     // Lists.
     QStringList items;
@@ -125,7 +147,7 @@ struct Control {
     int spinPosition = 0;
     int spinIncrement = 1;
     bool spinWrap = false;
-    QString associate;  // the edit field that shows the position
+    Control* associate = nullptr;  // the edit field that shows the position
 
     // Menus and menu items.
     bool checked = false;

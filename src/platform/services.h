@@ -66,6 +66,10 @@ class Services {
     virtual bool shellOpen(const QString& target) = 0;
     // Why the last shellOpen that returned false could not open, for the user; may be empty.
     virtual QString shellOpenFailure() const { return {}; }
+    // A choice of the user's that outlives the program (the font of the question); empty
+    // when none was kept.
+    virtual QString userSetting(const QString& key) = 0;
+    virtual void keepUserSetting(const QString& key, const QString& value) = 0;
     // Places the mouse pointer at a screen position.
     virtual void setCursorPosition(int x, int y) = 0;
     // The folder that plays the Windows folder (where "QZSELECT.INI" lives).

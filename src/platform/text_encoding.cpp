@@ -1,6 +1,8 @@
 #include "platform/text_encoding.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 
@@ -102,18 +104,46 @@ QByteArrayView firstUtf8Characters(QByteArrayView bytes, qsizetype limit) {
     return bytes;
 }
 
+bool windows1252Holds(char16_t unit) {
+    // Every character of the code page is one of its 256 bytes decoded; the highest is U+2122.
+    static constexpr char16_t kHighestHeld = 0x2122;
+    static const std::bitset<kHighestHeld + 1> held = [] {
+        std::array<char, 256> bytes{};
+        for (int byte = 0; byte < 256; ++byte) bytes[byte] = static_cast<char>(byte);
+        std::array<char16_t, 256> units{};
+        widenWindows1252(bytes.data(), qsizetype(bytes.size()), units.data());
+        std::bitset<kHighestHeld + 1> table;
+        for (const char16_t unit : units) table.set(unit);
+        return table;
+    }();
+    return unit <= kHighestHeld && held.test(unit);
+}
+
+void appendUnencodableCharacters(QStringView text, TextEncoding encoding, QString& found) {
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    const bool utf8 = isUtf8(encoding);
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = units[i];
+        // ASCII and Latin-1's letters, the bulk of any text, fit both encodings.
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) continue;
+        // UTF-8 holds every character but a lone surrogate; the code page its own.
+        if (utf8 ? !QChar::isSurrogate(unit) : windows1252Holds(unit)) continue;
+        const bool pair =
+            QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(units[i + 1]);
+        if (pair && utf8) {
+            ++i;
+            continue;
+        }
+        const QStringView character = text.sliced(i, pair ? 2 : 1);
+        if (!found.contains(character)) found += character;
+        i += character.size() - 1;
+    }
+}
+
 QString unencodableCharacters(QStringView text, TextEncoding encoding) {
     QString found;
-    for (qsizetype i = 0; i < text.size();) {
-        const bool pair =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const QStringView character = text.sliced(i, pair ? 2 : 1);
-        i += character.size();
-        const bool lone = !pair && text[i - 1].isSurrogate();
-        const bool held = !lone && (isUtf8(encoding) ||
-                                    decodeWindows1252(encodeWindows1252(character)) == character);
-        if (!held && !found.contains(character)) found += character;
-    }
+    appendUnencodableCharacters(text, encoding, found);
     return found;
 }
 

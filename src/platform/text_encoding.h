@@ -54,5 +54,10 @@ inline QByteArrayView firstCharacters(QByteArrayView bytes, qsizetype limit,
 
 // The characters of text that the encoding cannot hold, each once, in order of appearance.
 QString unencodableCharacters(QStringView text, TextEncoding encoding);
+// The same appended to found, each only if found does not hold it yet; nothing is allocated
+// for a text the encoding holds.
+void appendUnencodableCharacters(QStringView text, TextEncoding encoding, QString& found);
+// Whether Windows-1252 has a byte for the UTF-16 unit (a surrogate never).
+bool windows1252Holds(char16_t unit);
 
 }  // namespace platform

@@ -86,7 +86,7 @@ void selectInControl(Control& control, int index) {
     if (control.onChange) control.onChange();
 }
 
-void spinControl(Form& form, Control& control, bool up) {
+void spinControl(Control& control, bool up) {
     const int step = up ? control.spinIncrement : -control.spinIncrement;
     long long position = static_cast<long long>(control.spinPosition) + step;
     if (position > control.spinMax) {
@@ -95,11 +95,7 @@ void spinControl(Form& form, Control& control, bool up) {
         position = control.spinWrap ? control.spinMax : control.spinMin;
     }
     control.spinPosition = static_cast<int>(position);
-    if (!control.associate.isEmpty()) {
-        if (Control* field = form.find(control.associate)) {
-            field->text = QString::number(control.spinPosition);
-        }
-    }
+    if (control.associate) control.associate->text = QString::number(control.spinPosition);
     if (control.onSpin) control.onSpin(up);
 }
 

@@ -30,6 +30,6 @@ void typeKeys(Control& control, const QString& keys);
 void selectInControl(Control& control, int index);
 // One arrow press of a spin control: the position moves by its increment within its range
 // (or wraps), the associated number field shows it, then the spin handler runs.
-void spinControl(Form& form, Control& control, bool up);
+void spinControl(Control& control, bool up);
 
 }  // namespace platform

@@ -1,10 +1,7 @@
 #include "questions/key_values.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "platform/errors.h"
-#include "platform/integer_conversion.h"
 #include "platform/text_encoding.h"
 #include "questions/key_classification.h"
 #include "questions/question_text.h"
@@ -18,13 +15,6 @@ constexpr std::int32_t kMissingMax = 0;
 QByteArrayView valueAfterEquals(QByteArrayView line, qsizetype limit) {
     const QByteArrayView rest = line.sliced(line.indexOf('=') + 1);
     return rest.first(std::min(rest.size(), limit));
-}
-
-std::int32_t readInteger(QByteArrayView text, platform::TextEncoding encoding) {
-    // Only the error text needs the real decoding.
-    if (const auto value = platform::tryBytesToInteger(text)) return *value;
-    throw platform::ConversionError(
-        platform::conversionErrorText(platform::decodeText(text, encoding)));
 }
 
 namespace {
@@ -43,21 +33,13 @@ QByteArrayView questionLineBytes(QByteArrayView value, TextEncoding encoding) {
 
 std::int32_t amountFrom(QByteArrayView line, QByteArrayView value, std::int32_t fallback,
                         TextEncoding encoding) {
-    if (std::find(line.begin(), line.end(), '0') == line.end()) return fallback;
+    if (amountLineKeepsFallback(line)) return fallback;
     return readInteger(trimmedBytes(firstCharacters(value, kAmountValueLength, encoding)),
                        encoding);
 }
 
 QByteArrayView answerBytes(QByteArrayView value, AnswerRule rule, TextEncoding encoding) {
     return trimmedBytes(firstCharacters(value, rule.limit, encoding));
-}
-
-// The key part of a line up to and with its first "=", or nothing when it has none. Keys
-// are short: a plain scan beats a library search call on every line.
-std::optional<QByteArrayView> keyPartOf(QByteArrayView line) {
-    const auto equalsAt = std::find(line.begin(), line.end(), '=');
-    if (equalsAt == line.end()) return std::nullopt;
-    return line.first(equalsAt - line.begin() + 1);
 }
 
 // Each TAB becomes CR LF, written from the back within the room reserved for it.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/text_encoding.h"
+#include "questions/file_rules.h"
 #include "questions/key_classification.h"
 #include "questions/loaded_section.h"
 #include "questions/question.h"
@@ -20,11 +21,6 @@ inline constexpr qsizetype kImportedAnswerLength = 200;
 
 // At most limit characters after the first "="; the whole line's start when it has none.
 QByteArrayView valueAfterEquals(QByteArrayView line, qsizetype limit);
-
-// Reads trimmed text as an integer of the file format; throws platform::ConversionError
-// with the text.
-std::int32_t readInteger(QByteArrayView text,
-                         platform::TextEncoding encoding = platform::TextEncoding::windows1252);
 
 // How a reader takes answers: the main reader cuts them at 254 and turns their TABs into
 // CR LF, the import cuts at 200 and keeps the TABs.

@@ -1,10 +1,9 @@
 #include "questions/question_file_reader.h"
 
-#include <QVarLengthArray>
-
 #include "platform/errors.h"
 #include "platform/text_encoding.h"
 #include "questions/key_values.h"
+#include "questions/question_file_bytes.h"
 #include "questions/question_text.h"
 #include "questions/section_reading.h"
 
@@ -38,23 +37,8 @@ QByteArrayView readHeader(QuestionData& data, LineReader& reader, QuestionLoadVi
             view.setStandardCaption();
         }
         takeAuthorLine(data, line, reader, view);
-    } while (!line.startsWith("Fragen") && !reader.atEnd());
+    } while (!isCountLine(line) && !reader.atEnd());
     return line;
-}
-
-// The line without its first "[" and first "]", trimmed, as an integer.
-std::int32_t sectionNumber(QByteArrayView line, platform::TextEncoding encoding) {
-    const qsizetype open = line.indexOf('[');
-    const qsizetype close = line.indexOf(']');
-    QVarLengthArray<char, 64> rest;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (i != open && i != close) rest.append(line[i]);
-    }
-    return readInteger(trimmedBytes(QByteArrayView(rest.data(), rest.size())), encoding);
-}
-
-bool hasValidMarker(QStringView answer) {
-    return !answer.isEmpty() && (answer.front() == u'0' || answer.front() == u'1');
 }
 
 // The markers are ASCII in both encodings and an answer's bytes are trimmed, so its first
@@ -64,11 +48,10 @@ bool hasValidMarkers(const LoadedSection& section, const Frage& blank) {
         const int text = loadedTextIndex(
             static_cast<QuestionKey>(static_cast<int>(QuestionKey::Answer1) + k - 1));
         if (!(section.textsSet & (1U << text))) {
-            if (!hasValidMarker(blank.Antwort[k])) return false;
+            if (!hasAnswerMarker(blank.Antwort[k])) return false;
             continue;
         }
-        const QByteArrayView bytes = section.texts[text];
-        if (bytes.isEmpty() || (bytes.front() != '0' && bytes.front() != '1')) return false;
+        if (!hasAnswerMarker(section.texts[text])) return false;
     }
     return true;
 }
@@ -98,13 +81,13 @@ bool readSections(QuestionData& data, LineReader& reader, QuestionLoadView& view
             do {
                 line = trimmedBytes(reader.readRawLine());
                 takeAuthorLine(data, line, reader, view);
-            } while (!line.startsWith('[') && !reader.atEnd());
-            if (!line.contains('[')) {
+            } while (!opensSection(line) && !reader.atEnd());
+            if (!namesSection(line)) {
                 lastReadAgain();
                 view.reportFaultyQuestion(lastStored > 0 ? lastStored : numberBefore);
                 return false;
             }
-            const std::int32_t number = sectionNumber(line, reader.encoding());
+            const std::int32_t number = sectionNumberOf(line, reader.encoding());
             if (!QuestionTable::contains(number)) {
                 lastReadAgain();
                 view.reportFaultyQuestion(number);
@@ -126,10 +109,10 @@ bool readSections(QuestionData& data, LineReader& reader, QuestionLoadView& view
                 return false;
             }
             section.status.Nr = number;
-            section.status.Used = section.status.Min == kDisabledMin;
+            section.status.Used = isSwitchedOff(section.status.Min);
             data.questionStore.putLoaded(number, section, pending);
             lastStored = number;
-            if (number >= data.questionCount || reader.atEnd()) {
+            if (endsTheLoad(number, data.questionCount) || reader.atEnd()) {
                 lastReadAgain();
                 return true;
             }
@@ -153,7 +136,7 @@ void readQuestions(QuestionData& data, LineReader& reader, QuestionLoadView& vie
     data.questionFileEncoding = reader.encoding();
     QByteArrayView line = findHeaderLine(reader);
     if (beginsNearStart(line, "[Thema]")) line = readHeader(data, reader, view);
-    if (line.startsWith("Fragen")) {
+    if (isCountLine(line)) {
         const std::int32_t count =
             readInteger(trimmedBytes(valueAfterEquals(line, kCountValueLength)), reader.encoding());
         if (count < 0 || count > QuestionTable::kSize) {
@@ -167,10 +150,11 @@ void readQuestions(QuestionData& data, LineReader& reader, QuestionLoadView& vie
 }
 
 void readQuestionFile(QuestionData& data, const QString& fileName, QuestionLoadView& view) {
-    std::optional<LineReader> reader = LineReader::tryFromFile(fileName);
-    if (!reader) {
+    std::optional<QByteArray> bytes = readQuestionFileBytes(fileName);
+    if (!bytes) {
         view.reportMissingFile(fileName);
         return;
     }
-    readQuestions(data, *reader, view);
+    LineReader reader(std::move(*bytes));
+    readQuestions(data, reader, view);
 }

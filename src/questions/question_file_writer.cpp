@@ -106,10 +106,63 @@ void writeSection(FileBytes& out, int position, const Frage& question) {
     out.lineEnd();
     for (int k = 1; k <= Answers::kCount; ++k) {
         out.raw(kAnswerKeys[k - 1]);
-        writeLineBreaksAsTabs(question.Antwort[k], [&out](QStringView piece) { out.text(piece); });
+        const QString& answer = question.Antwort[k];
+        // Most answers hold no line break, and a search for CR alone is cheap.
+        if (!answer.contains(u'\r')) {
+            out.text(answer);
+        } else {
+            writeLineBreaksAsTabs(answer, [&out](QStringView piece) { out.text(piece); });
+        }
         out.lineEnd();
     }
     out.lineEnd();
+}
+
+bool isAscii(char16_t unit) {
+    return unit < 0x80;
+}
+
+// How a text's Windows-1252 bytes read: ASCII alone, UTF-8 beyond ASCII, or no UTF-8.
+enum class Reading { ascii, utf8, notUtf8 };
+
+Reading readingOf(QStringView text, QByteArray& bytes) {
+    if (std::all_of(text.utf16(), text.utf16() + text.size(), isAscii)) return Reading::ascii;
+    bytes.resize(0);
+    platform::appendWindows1252(bytes, text);
+    // What the code page cannot hold became "?"; the other bytes beyond ASCII either form
+    // UTF-8 sequences or make the bytes no UTF-8 at all.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return isAscii(byte & 0xFF); })) {
+        return Reading::ascii;
+    }
+    return platform::detectTextEncoding(bytes) == platform::TextEncoding::windows1252
+               ? Reading::notUtf8
+               : Reading::utf8;
+}
+
+// Whether the file written in Windows-1252 would read as UTF-8: its bytes are valid UTF-8 and
+// hold a sequence beyond ASCII. Only the texts have bytes beyond ASCII, and ASCII lies between
+// any two of them, so no sequence spans two texts and each text decides alone. In a German
+// file the first umlaut mostly ends the search, as no valid sequence starts with it.
+bool windows1252TextsReadAsUtf8(const QuestionData& data) {
+    QByteArray bytes;  // one text encoded, its buffer kept from one text to the next
+    bool beyondAscii = false;
+    const auto stillUtf8 = [&](QStringView text) {
+        const Reading reading = readingOf(text, bytes);
+        beyondAscii = beyondAscii || reading == Reading::utf8;
+        return reading != Reading::notUtf8;
+    };
+    if (!stillUtf8(data.topic) || !stillUtf8(data.author)) return false;
+    const int last = std::clamp(data.questionCount, 0, QuestionTable::kSize);
+    for (int position = 1; position <= last; ++position) {
+        const Frage& question = data.questionStore.at(position);
+        for (const QString* text : {&question.FZ1, &question.FZ2, &question.FZ3}) {
+            if (!stillUtf8(*text)) return false;
+        }
+        for (const QString& answer : question.Antwort) {
+            if (!stillUtf8(answer)) return false;
+        }
+    }
+    return beyondAscii;
 }
 
 QByteArray writeQuestionsIn(QuestionData& data) {
@@ -136,16 +189,12 @@ QByteArray writeQuestionsIn(QuestionData& data) {
 }  // namespace
 
 QByteArray writeQuestions(QuestionData& data) {
-    QByteArray bytes = writeQuestionsIn(data);
     // Windows-1252 bytes that happen to form valid UTF-8 ("Ã¤") would be read back as UTF-8,
-    // as other text. Such a file goes out in UTF-8 with its mark, which no reader mistakes;
-    // a second writing gives the same answers, as TABs and CR LF turn into each other.
-    if (!platform::isUtf8(data.questionFileEncoding) &&
-        platform::detectTextEncoding(bytes) != platform::TextEncoding::windows1252) {
+    // as other text. Such a file goes out in UTF-8 with its mark, which no reader mistakes.
+    if (!platform::isUtf8(data.questionFileEncoding) && windows1252TextsReadAsUtf8(data)) {
         data.questionFileEncoding = platform::TextEncoding::utf8WithByteOrderMark;
-        bytes = writeQuestionsIn(data);
     }
-    return bytes;
+    return writeQuestionsIn(data);
 }
 
 void saveQuestionFile(QuestionData& data, const QString& fileName) {

@@ -15,7 +15,7 @@ void skipHeaderSection(platform::LineReader& reader) {
     QByteArrayView line;
     do {
         line = trimmedBytes(reader.readRawLine());
-    } while (!line.startsWith('[') && !reader.atEnd());
+    } while (!opensSection(line) && !reader.atEnd());
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ ImportResult ImportQuestions(QuestionData& data, platform::LineReader& reader) {
         }
         ++position;
         readSectionKeyLines(reader, question, kImportAnswers);
-        question.Used = question.Min == kDisabledMin;
+        question.Used = isSwitchedOff(question.Min);
         question.Nr = position;
         data.questionStore.at(position) = question;
         for (int i = 0; i < kLinesBetweenSections; ++i) reader.readRawLine();

@@ -1,27 +1,13 @@
 #include "questions/section_reading.h"
 
-#include <string_view>
-
+#include "questions/file_rules.h"
 #include "questions/key_values.h"
-
-namespace {
-
-constexpr qsizetype kNearStartPositions = 5;
-
-}  // namespace
-
-bool beginsNearStart(QByteArrayView line, QByteArrayView word) {
-    const qsizetype searched = std::min(line.size(), kNearStartPositions - 1 + word.size());
-    const std::string_view start(line.data(), static_cast<std::size_t>(searched));
-    return start.find(std::string_view(word.data(), static_cast<std::size_t>(word.size()))) !=
-           std::string_view::npos;
-}
 
 QByteArrayView findHeaderLine(platform::LineReader& reader) {
     QByteArrayView line;
     do {
         line = reader.readRawLine();
-    } while (!line.contains("[Thema]") && !reader.atEnd());
+    } while (!holdsHeaderMark(line) && !reader.atEnd());
     return line;
 }
 

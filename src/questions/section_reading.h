@@ -3,15 +3,12 @@
 #include <QByteArrayView>
 
 #include "platform/line_reader.h"
+#include "questions/file_rules.h"
 #include "questions/key_values.h"
 #include "questions/loaded_section.h"
 #include "questions/question.h"
 
 inline constexpr int kSectionKeyLines = 9;
-
-// "[Thema]" counts as the header when it begins at one of the line's first five characters;
-// so does "Thema", "Autor" on a header line.
-bool beginsNearStart(QByteArrayView line, QByteArrayView word);
 
 // Reads lines until one contains "[Thema]" or the file ends; returns the last line read.
 QByteArrayView findHeaderLine(platform::LineReader& reader);

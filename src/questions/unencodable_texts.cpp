@@ -22,9 +22,15 @@ QStringList unencodableTexts(const QuestionData& data, platform::TextEncoding en
     const int last = std::clamp(data.questionCount, 0, QuestionTable::kSize);
     for (int position = 1; position <= last; ++position) {
         const Frage& question = data.questionStore.at(position);
-        QString texts = question.FZ1 + question.FZ2 + question.FZ3;
-        for (const QString& answer : question.Antwort) texts += answer;
-        const QString found = unencodableCharacters(texts, encoding);
+        // One pass over each text, in the order the file holds them; a question whose texts
+        // fit allocates nothing.
+        QString found;
+        for (const QString* text : {&question.FZ1, &question.FZ2, &question.FZ3}) {
+            platform::appendUnencodableCharacters(*text, encoding, found);
+        }
+        for (const QString& answer : question.Antwort) {
+            platform::appendUnencodableCharacters(answer, encoding, found);
+        }
         if (!found.isEmpty()) places << placeLine(QStringLiteral("Frage %1").arg(position), found);
     }
     return places;

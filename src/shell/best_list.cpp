@@ -14,7 +14,6 @@
 #include "shell/best_list_lock.h"
 
 using platform::Control;
-using platform::Form;
 using platform::InputOutputError;
 
 const QString BestList::kFileName = QStringLiteral("QZBestenliste.TXT");
@@ -29,8 +28,8 @@ namespace {
 constexpr std::chrono::milliseconds kMissingListPatience{2000};
 constexpr qint64 kLargestListFile = 64 * 1024;
 
-Control& listControl(Form& form1) {
-    return form1[QStringLiteral("Gewinnerliste")];
+Control& listControl(const forms::Form1Controls& form1) {
+    return form1.Gewinnerliste;
 }
 
 QString entryAt(const QStringList& entries, qsizetype position) {
@@ -98,7 +97,8 @@ bool isMissing(const QString& path) {
 
 }  // namespace
 
-DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings, Form& form1) {
+DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings,
+                                       const forms::Form1Controls& form1) {
     if (!folder.isEmpty()) {
         const QString folderPath = endsInSeparator(folder) ? folder : folder + QDir::separator();
         settings.bestListFile = folderPath + kFileName;
@@ -115,7 +115,8 @@ DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings
     return load(settings, form1);
 }
 
-void BestList::createBlankListFile(const QString& listFile, Form& form1) const {
+void BestList::createBlankListFile(const QString& listFile,
+                                   const forms::Form1Controls& form1) const {
     // Another copy starting at the same moment may have saved a name meanwhile: the blank
     // list goes only where there is still no file, and only under the lock.
     const BestListLock lock(listFile, lockWait, staleLockTime);
@@ -124,12 +125,12 @@ void BestList::createBlankListFile(const QString& listFile, Form& form1) const {
     save(listFile, form1);
 }
 
-void BestList::ResetBestList(Form& form1) {
+void BestList::ResetBestList(const forms::Form1Controls& form1) {
     listControl(form1).items = blankBestList();
 }
 
-BestList::LoadOutcome BestList::loadList(Settings& settings, Form& form1) {
-    Control& buffer = form1[QStringLiteral("Gewinnerliste2")];
+BestList::LoadOutcome BestList::loadList(Settings& settings, const forms::Form1Controls& form1) {
+    Control& buffer = form1.Gewinnerliste2;
     buffer.items = blankBestList();
     LoadOutcome outcome;
     if (!settings.bestListFile.isEmpty()) {
@@ -166,7 +167,7 @@ BestList::LoadOutcome BestList::loadList(Settings& settings, Form& form1) {
     return outcome;
 }
 
-DropDown BestList::load(Settings& settings, Form& form1) {
+DropDown BestList::load(Settings& settings, const forms::Form1Controls& form1) {
     const LoadOutcome outcome = loadList(settings, form1);
     if (outcome.source != ListSource::Read || !pendingEntries.anyFor(settings.bestListFile)) {
         return outcome.dropDown;
@@ -174,7 +175,7 @@ DropDown BestList::load(Settings& settings, Form& form1) {
     return mergePending(settings, form1) || outcome.dropDown;
 }
 
-DropDown BestList::mergePending(Settings& settings, Form& form1) {
+DropDown BestList::mergePending(Settings& settings, const forms::Form1Controls& form1) {
     DropDown dropDown = DropDown::No;
     {
         BestListLock lock(settings.bestListFile, pendingMergeWait, staleLockTime, whileWaiting);
@@ -185,14 +186,14 @@ DropDown BestList::mergePending(Settings& settings, Form& form1) {
 }
 
 QString BestList::takeEntry(std::int32_t totalWinnings, const QString& date, const QString& topic,
-                            Form& form1) {
-    Control& nameField = form1[QStringLiteral("NamenEingabe")];
+                            const forms::Form1Controls& form1) {
+    Control& nameField = form1.NamenEingabe;
     nameField.text = padBestListName(nameField.text);
     nameField.visible = false;
     return formatBestListEntry(totalWinnings, nameField.text, date, topic);
 }
 
-void BestList::insertEntryLine(const QString& line, Form& form1) {
+void BestList::insertEntryLine(const QString& line, const forms::Form1Controls& form1) {
     QStringList& entries = listControl(form1).items;
     entries.prepend(line);
     while (entries.size() < kBestListLength) entries << blankBestListEntry();
@@ -202,12 +203,13 @@ void BestList::insertEntryLine(const QString& line, Form& form1) {
 }
 
 void BestList::InsertBestListEntry(std::int32_t totalWinnings, const QString& date,
-                                   const QString& topic, Form& form1) {
+                                   const QString& topic, const forms::Form1Controls& form1) {
     insertEntryLine(takeEntry(totalWinnings, date, topic, form1), form1);
     listControl(form1).visible = true;
 }
 
-bool BestList::save(const QString& listFile, Form& form1, const std::function<bool()>& mayReplace) {
+bool BestList::save(const QString& listFile, const forms::Form1Controls& form1,
+                    const std::function<bool()>& mayReplace) {
     if (listFile.isEmpty()) return false;
     const QByteArray content = bestListFileContent(listControl(form1).items);
     bool refused = false;
@@ -228,7 +230,7 @@ bool BestList::save(const QString& listFile, Form& form1, const std::function<bo
 }
 
 bool BestList::saveWithPending(BestListLock& lock, const QString& line, Settings& settings,
-                               Form& form1, DropDown& dropDown) {
+                               const forms::Form1Controls& form1, DropDown& dropDown) {
     LoadOutcome before = loadList(settings, form1);
     // A share's client may go on answering "no such file" for a moment after another
     // computer made the file: a missing list is looked for again before it counts as gone.
@@ -264,7 +266,8 @@ bool BestList::saveWithPending(BestListLock& lock, const QString& line, Settings
 }
 
 BestList::NameEntry BestList::enterName(std::int32_t totalWinnings, const QString& date,
-                                        const QString& topic, Settings& settings, Form& form1) {
+                                        const QString& topic, Settings& settings,
+                                        const forms::Form1Controls& form1) {
     NameEntry result;
     const QString line = takeEntry(totalWinnings, date, topic, form1);
     if (settings.bestListFile.isEmpty()) {
@@ -275,10 +278,10 @@ BestList::NameEntry BestList::enterName(std::int32_t totalWinnings, const QStrin
         result.dropDown = loadList(settings, form1).dropDown || result.dropDown;
         return result;
     }
-    const QString caption = form1.caption;
+    const QString caption = form1.form.caption;
     bool told = false;
     const auto waiting = [&] {
-        if (!told) form1.caption = kSavingCaption;
+        if (!told) form1.form.caption = kSavingCaption;
         told = true;
         if (whileWaiting) whileWaiting();
     };
@@ -288,7 +291,7 @@ BestList::NameEntry BestList::enterName(std::int32_t totalWinnings, const QStrin
         BestListLock lock(settings.bestListFile, lockWait, staleLockTime, waiting);
         saved = lock.held() && saveWithPending(lock, line, settings, form1, result.dropDown);
     }
-    if (told) form1.caption = caption;
+    if (told) form1.form.caption = caption;
     if (saved) {
         listControl(form1).visible = true;
         result.dropDown = load(settings, form1) || result.dropDown;
@@ -302,11 +305,11 @@ BestList::NameEntry BestList::enterName(std::int32_t totalWinnings, const QStrin
     return result;
 }
 
-DropDown BestList::showList(Form& form1) {
+DropDown BestList::showList(const forms::Form1Controls& form1) {
     listControl(form1).visible = true;
     return DropDown::Yes;
 }
 
-void BestList::hideList(Form& form1) {
+void BestList::hideList(const forms::Form1Controls& form1) {
     listControl(form1).visible = false;
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/form.h"
+#include "forms/form1_design.h"
 #include "program/settings.h"
 #include "shell/pending_best_list_entries.h"
 
@@ -51,10 +51,11 @@ class BestList {
     // the folder's last level when missing, runs the write test, writes a blank list when
     // there is no file yet (under the lock, and only if there is still none), then loads. A
     // failed write test throws InputOutputError.
-    DropDown PrepareBestListFile(const QString& folder, Settings& settings, platform::Form& form1);
+    DropDown PrepareBestListFile(const QString& folder, Settings& settings,
+                                 const forms::Form1Controls& form1);
 
     // 25 blank entries in Gewinnerliste.
-    static void ResetBestList(platform::Form& form1);
+    static void ResetBestList(const forms::Form1Controls& form1);
 
     // laden1Click, and the refresh before every question: positions 0 to 15 from the file,
     // shown and dropped down when the top three changed (silently the first time after a
@@ -62,22 +63,22 @@ class BestList {
     // cannot be looked up, leaves the list as it was. A read error after opening throws
     // InputOutputError. Entries kept on this computer for the list are merged into it first
     // when the file can be read.
-    DropDown load(Settings& settings, platform::Form& form1);
+    DropDown load(Settings& settings, const forms::Form1Controls& form1);
 
     // The player's entry from totalWinnings and the text of NamenEingabe, ranked into the
     // list; the padded name goes back into NamenEingabe, which is hidden; the list is shown.
     static void InsertBestListEntry(std::int32_t totalWinnings, const QString& date,
-                                    const QString& topic, platform::Form& form1);
+                                    const QString& topic, const forms::Form1Controls& form1);
     // The entry line of InsertBestListEntry, with NamenEingabe padded and hidden.
     static QString takeEntry(std::int32_t totalWinnings, const QString& date, const QString& topic,
-                             platform::Form& form1);
+                             const forms::Form1Controls& form1);
     // Ranks a finished entry line into the list.
-    static void insertEntryLine(const QString& line, platform::Form& form1);
+    static void insertEntryLine(const QString& line, const forms::Form1Controls& form1);
 
     // speichern1Click: all entries into the file, 20 attempts with short pauses between;
     // silent when all fail. True when the list was stored. mayReplace, when given, is asked
     // at the last moment of every attempt; false ends the attempts.
-    static bool save(const QString& listFile, platform::Form& form1,
+    static bool save(const QString& listFile, const forms::Form1Controls& form1,
                      const std::function<bool()>& mayReplace = nullptr);
 
     struct NameEntry {
@@ -92,12 +93,12 @@ class BestList {
     // overwritten by a list that is not its: the entry is kept for later and shown in the
     // list in memory. While it waits, the window's caption says the list is being saved.
     NameEntry enterName(std::int32_t totalWinnings, const QString& date, const QString& topic,
-                        Settings& settings, platform::Form& form1);
+                        Settings& settings, const forms::Form1Controls& form1);
 
     // anzeigen1Click: show the list and drop it down.
-    static DropDown showList(platform::Form& form1);
+    static DropDown showList(const forms::Form1Controls& form1);
     // GewinnerlisteClick: an entry picked from the dropped-down list hides it.
-    static void hideList(platform::Form& form1);
+    static void hideList(const forms::Form1Controls& form1);
 
   private:
     enum class ListSource { NoFile, Read, Missing, Unreadable };
@@ -106,10 +107,10 @@ class BestList {
         QByteArray content;  // the bytes read, when read
         DropDown dropDown = DropDown::No;
     };
-    LoadOutcome loadList(Settings& settings, platform::Form& form1);
-    void createBlankListFile(const QString& listFile, platform::Form& form1) const;
+    LoadOutcome loadList(Settings& settings, const forms::Form1Controls& form1);
+    void createBlankListFile(const QString& listFile, const forms::Form1Controls& form1) const;
     // Under the lock: the file's list with the entries kept for later and line in it, saved.
     bool saveWithPending(BestListLock& lock, const QString& line, Settings& settings,
-                         platform::Form& form1, DropDown& dropDown);
-    DropDown mergePending(Settings& settings, platform::Form& form1);
+                         const forms::Form1Controls& form1, DropDown& dropDown);
+    DropDown mergePending(Settings& settings, const forms::Form1Controls& form1);
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/form.h"
+#include "forms/form1_design.h"
 #include "shell/best_list.h"
 
 // Asks the window to open the list of Gewinnerliste when the operation said so.
-void requestDropDown(platform::Form& form1, DropDown dropDown);
+void requestDropDown(const forms::Form1Controls& form1, DropDown dropDown);

@@ -72,8 +72,8 @@ void checkBitmapFile(const QString& path) {
     }
 }
 
-void showLanguagePicture(const QString& path, platform::Form& form1) {
-    platform::Control& picture = form1[QStringLiteral("Sprachbild")];
+void showLanguagePicture(const QString& path, const forms::Form1Controls& form1) {
+    platform::Control& picture = form1.Sprachbild;
     picture.picture = path;
     picture.stretch = false;
     picture.left = 0;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/form.h"
+#include "forms/form1_design.h"
 
 // The full name of the file called fileName in folder, the name matched without regard to
 // case (an exact match wins); nothing when there is none.
@@ -15,4 +15,4 @@ void checkBitmapFile(const QString& path);
 
 // Loads the language picture into Sprachbild and moves the image to 0, 17, 201 x 202, not
 // stretched.
-void showLanguagePicture(const QString& path, platform::Form& form1);
+void showLanguagePicture(const QString& path, const forms::Form1Controls& form1);

@@ -2,14 +2,15 @@
 
 #include <QString>
 
-#include "platform/form.h"
+#include "forms/form1_design.h"
+#include "forms/form2_design.h"
 #include "program/texts.h"
 
 // Where the texts of the language file go: captions and hints of the game window (Form1)
 // and the designer window (Form2), the game window's caption, and the text variables.
 struct LanguageTargets {
-    platform::Form& gameWindow;
-    platform::Form& designerWindow;
+    const forms::Form1Controls& gameWindow;
+    const forms::Form2Controls& designerWindow;
     Texts& texts;
 };
 

@@ -16,8 +16,9 @@ std::optional<QString> findInFolders(const QString& folder, const QString& insta
 
 }  // namespace
 
-void LoadLanguageTexts(const QString& languageCode, platform::Form& form1, platform::Form& form2,
-                       Texts& texts, const QString& folder, const QString& installedFolder) {
+void LoadLanguageTexts(const QString& languageCode, const forms::Form1Controls& form1,
+                       const forms::Form2Controls& form2, Texts& texts, const QString& folder,
+                       const QString& installedFolder) {
     // A code given with fewer than two characters ends in NUL characters, which no line
     // of the file begins with.
     const QString code = languageCode.leftJustified(2, QChar(u'\0'), true);

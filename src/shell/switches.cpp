@@ -15,15 +15,15 @@ using platform::Control;
 
 namespace {
 
-Control& designerEntry(platform::Form& form1) {
-    return form1[QStringLiteral("Fragendateibearbeiten1")];
+Control& designerEntry(const forms::Form1Controls& form1) {
+    return form1.Fragendateibearbeiten1;
 }
 
 void setCommandLineDefaults(CommandLineContext& context) {
     Settings& settings = context.settings;
-    platform::Form& form1 = context.form1;
+    const forms::Form1Controls& form1 = context.form1;
     settings.questionFileGiven = false;
-    form1[QStringLiteral("Fragendateiauswaehlen1")].enabled = true;
+    form1.Fragendateiauswaehlen1.enabled = true;
     settings.showRemainingCount = false;
     settings.nextQuestionJoker = true;
     settings.bestListEnabled = false;
@@ -32,7 +32,7 @@ void setCommandLineDefaults(CommandLineContext& context) {
     settings.keepUsedQuestions = false;
     designerEntry(form1).enabled = false;
     designerEntry(form1).visible = false;
-    form1[QStringLiteral("Bestenliste2")].visible = false;
+    form1.Bestenliste2.visible = false;
     settings.shortDisplay = false;
     settings.answersOnRequest = false;
     settings.languageSelected = false;
@@ -49,8 +49,8 @@ void applyBestListSwitch(CommandLineContext& context, const QString& value) {
     const int games = platform::toInteger(value.mid(1, 1));
     settings.gamesPerPlayer = games == 0 ? 1 : games;
     settings.bestListEnabled = true;
-    context.form1[QStringLiteral("Bestenliste2")].visible = true;
-    context.form1[QStringLiteral("Button_Ende")].visible = false;
+    context.form1.Bestenliste2.visible = true;
+    context.form1.Button_Ende.visible = false;
     requestDropDown(context.form1,
                     context.bestList.PrepareBestListFile(value.mid(2), settings, context.form1));
 }
@@ -69,7 +69,7 @@ void applyLanguageSwitch(CommandLineContext& context, const QString& value) {
 
 void applySwitch(CommandLineContext& context, QChar letter, const QString& value) {
     Settings& settings = context.settings;
-    platform::Form& form1 = context.form1;
+    const forms::Form1Controls& form1 = context.form1;
     switch (letter.unicode()) {
         case u'A':
             applyClassroomSwitch(settings.classroom, value);
@@ -80,7 +80,7 @@ void applySwitch(CommandLineContext& context, QChar letter, const QString& value
         case u'D':
             settings.questionFileGiven = true;
             context.questions.questionFileName = value;
-            form1[QStringLiteral("Fragendateiauswaehlen1")].enabled = false;
+            form1.Fragendateiauswaehlen1.enabled = false;
             return;
         case u'E':
             applyLanguageSwitch(context, value);
@@ -91,12 +91,12 @@ void applySwitch(CommandLineContext& context, QChar letter, const QString& value
             return;
         case u'H':
             platform::checkPictureFile(value);
-            form1[QStringLiteral("Hintergrundbild")].picture = QFileInfo(value).absoluteFilePath();
+            form1.Hintergrundbild.picture = QFileInfo(value).absoluteFilePath();
             return;
         case u'J':
             settings.nextQuestionJoker = false;
-            form1[QStringLiteral("Click_Jo_Pub")].hint = QStringLiteral("Publikumsjoker");
-            form1[QStringLiteral("Publikumsjoker")].visible = true;
+            form1.Click_Jo_Pub.hint = QStringLiteral("Publikumsjoker");
+            form1.Publikumsjoker.visible = true;
             return;
         case u'K':
             settings.shortDisplay = true;
@@ -118,7 +118,7 @@ void applySwitch(CommandLineContext& context, QChar letter, const QString& value
             settings.celebrationFile = value;
             return;
         case u'V':
-            view_menu::applyFullScreenSwitch(form1, settings);
+            view_menu::applyFullScreenSwitch(form1.form, settings);
             return;
         default:
             return;
@@ -136,9 +136,9 @@ void ReadCommandLine(CommandLineContext& context) {
     }
     const Settings& settings = context.settings;
     if (settings.languageSelected) {
-        context.form1[QStringLiteral("Click_Jo_Pub")].hint =
-            settings.nextQuestionJoker ? context.texts.nextQuestionJokerHint
-                                       : context.texts.audienceJokerHint;
+        context.form1.Click_Jo_Pub.hint = settings.nextQuestionJoker
+                                              ? context.texts.nextQuestionJokerHint
+                                              : context.texts.audienceJokerHint;
     }
 }
 

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/form.h"
+#include "forms/form1_design.h"
+#include "forms/form2_design.h"
 #include "platform/services.h"
 #include "program/settings.h"
 #include "program/texts.h"
@@ -22,8 +23,8 @@ struct CommandLineContext {
     QuestionData& questions;
     BestList& bestList;
     std::int32_t& shortDisplayCountdown;
-    platform::Form& form1;
-    platform::Form& form2;
+    const forms::Form1Controls& form1;
+    const forms::Form2Controls& form2;
 };
 
 // The first step of every start-up sequence: every setting to its default and the default

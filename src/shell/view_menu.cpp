@@ -13,9 +13,9 @@ void applyFullScreenSwitch(platform::Form& form1, Settings& settings) {
     form1.fullScreen = true;
 }
 
-void toggleClearMarks(platform::Form& form1, Settings& settings) {
+void toggleClearMarks(const forms::Form1Controls& form1, Settings& settings) {
     settings.clearMarks = !settings.clearMarks;
-    form1[QStringLiteral("clearMarksItem")].checked = settings.clearMarks;
+    form1.clearMarksItem.checked = settings.clearMarks;
 }
 
 }  // namespace view_menu

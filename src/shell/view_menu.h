@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/form.h"
+#include "forms/form1_design.h"
 #include "program/settings.h"
 
 // The game window's "Ansicht" menu: full screen and the marks that need no colour, and the
@@ -13,6 +13,6 @@ void toggleFullScreen(platform::Form& form1);
 // [Noch einmal]) leaves the window as the presenter left it.
 void applyFullScreenSwitch(platform::Form& form1, Settings& settings);
 // "Deutliche Markierungen": on by default, a tick in the menu while on.
-void toggleClearMarks(platform::Form& form1, Settings& settings);
+void toggleClearMarks(const forms::Form1Controls& form1, Settings& settings);
 
 }  // namespace view_menu

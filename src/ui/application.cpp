@@ -5,7 +5,7 @@ Application::Application(platform::Services& services)
       form1(program, form2),
       form2(program, form1),
       desktop(services),
-      classroom(program, form1.form) {
+      classroom(program, form1.controls) {
     classroom.attach();
     desktop.addForm(form1.form);
     desktop.addForm(form2.form);

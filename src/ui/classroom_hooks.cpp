@@ -48,39 +48,40 @@ bool looksRemoved(const Control& label) {
 void ClassroomMode::hookGame() {
     const auto nothing = [] {};
     // Every action in the game ends what the overlays show of the last vote.
-    for (const char16_t* name :
-         {u"Button_Frage", u"Button_Richtig", u"Antwortenanzeiger", u"Button_aufhoeren",
-          u"Button_nochmal", u"Click_A", u"Click_B", u"Click_C", u"Click_D", u"Click_Jo_Tel"}) {
+    const forms::Form1Controls& w = window_;
+    for (Control* control :
+         {&w.Button_Frage, &w.Button_Richtig, &w.Antwortenanzeiger, &w.Button_aufhoeren,
+          &w.Button_nochmal, &w.Click_A, &w.Click_B, &w.Click_C, &w.Click_D, &w.Click_Jo_Tel}) {
         wrap(
-            window_[QString::fromUtf16(name)], [this] { hideResults(); }, nothing);
+            *control, [this] { hideResults(); }, nothing);
     }
     auto questionWasOpen = std::make_shared<bool>(false);
     wrap(
-        window_[u"Button_Frage"_s],
+        window_.Button_Frage,
         [this, questionWasOpen] { *questionWasOpen = program_.game.questionOpen; },
         [this, questionWasOpen] {
             if (!*questionWasOpen && program_.game.questionOpen) questionShown();
         });
     wrap(
-        window_[u"Button_Richtig"_s],
+        window_.Button_Richtig,
         [this, questionWasOpen] { *questionWasOpen = program_.game.questionOpen; },
         [this, questionWasOpen] {
             if (*questionWasOpen) answerRevealed();
         });
     wrap(
-        window_[u"Click_Jo_50"_s], [this] { hideResults(); },
+        window_.Click_Jo_50, [this] { hideResults(); },
         [this] {
             for (std::size_t letter = 0; letter < 4; ++letter) {
-                const Control& label = game::answerLabel(window_, kPositionOfLetter[letter]);
+                const Control& label = window_.answerLabel(kPositionOfLetter[letter]);
                 removedByFiftyFifty_[letter] = looksRemoved(label);
             }
         });
     auto thirdJokerActs = std::make_shared<bool>(false);
     wrap(
-        window_[u"Click_Jo_Pub"_s],
+        window_.Click_Jo_Pub,
         [this, thirdJokerActs] {
             hideResults();
-            *thirdJokerActs = program_.game.questionOpen && !window_[u"Joker_pub_weg"_s].visible;
+            *thirdJokerActs = program_.game.questionOpen && !window_.Joker_pub_weg.visible;
         },
         [this, thirdJokerActs] {
             if (!*thirdJokerActs) return;
@@ -91,18 +92,19 @@ void ClassroomMode::hookGame() {
             }
         });
 
-    window_[u"Klasse_Timer"_s].onTimer = [this] {
+    window_.classroom.Klasse_Timer.onTimer = [this] {
         if (running()) session_->tick(now());
     };
-    window_.onKeyPreview = [this, old = std::move(window_.onKeyPreview)](int key, bool shift) {
+    window_.form.onKeyPreview = [this, old = std::move(window_.form.onKeyPreview)](int key,
+                                                                                   bool shift) {
         if (presenterKey(key)) return true;
         return old ? old(key, shift) : false;
     };
-    window_.onEventHandled = [this, old = std::move(window_.onEventHandled)] {
+    window_.form.onEventHandled = [this, old = std::move(window_.form.onEventHandled)] {
         if (old) old();
         refreshProjector();
     };
-    window_.onActivate = [this, old = std::move(window_.onActivate)] {
+    window_.form.onActivate = [this, old = std::move(window_.form.onActivate)] {
         if (old) old();
         // The A switch starts the mode at the first start-up that reads it, not at every one.
         const int port = program_.settings.classroom.switchPort;
@@ -138,10 +140,9 @@ void ClassroomMode::hideResults() {
 
 classroom::PollText ClassroomMode::pollText() const {
     classroom::PollText text;
-    text.question = oneLine(window_[u"Anz_FZ1"_s].caption);
+    text.question = oneLine(window_.Anz_FZ1.caption);
     for (std::size_t letter = 0; letter < 4; ++letter) {
-        text.answers[letter] =
-            oneLine(game::answerLabel(window_, kPositionOfLetter[letter]).caption);
+        text.answers[letter] = oneLine(window_.answerLabel(kPositionOfLetter[letter]).caption);
     }
     return text;
 }

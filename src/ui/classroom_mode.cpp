@@ -25,7 +25,7 @@ constexpr std::int64_t kDay = 24LL * 3600 * 1000;
 
 }  // namespace
 
-ClassroomMode::ClassroomMode(Program& program, platform::Form& gameWindow)
+ClassroomMode::ClassroomMode(Program& program, const forms::Form1Controls& gameWindow)
     : program_(program), window_(gameWindow) {}
 
 QString ClassroomMode::joinAddress() const {
@@ -66,7 +66,7 @@ void ClassroomMode::start(int port) {
     network_->showJoinCode(joinAddress(), u"Klasse_QR"_s);
     joinPanelShown_ = true;
     rankingShown_ = barsShown_ = false;
-    window_[u"Klasse_Timer"_s].enabled = true;
+    window_.classroom.Klasse_Timer.enabled = true;
     stale_ = true;
     refreshProjector();
 }
@@ -77,7 +77,7 @@ void ClassroomMode::stop() {
     const auto& records = session_->records();
     earlierRecords_.insert(earlierRecords_.end(), records.begin(), records.end());
     session_.reset();
-    window_[u"Klasse_Timer"_s].enabled = false;
+    window_.classroom.Klasse_Timer.enabled = false;
     stale_ = true;
     refreshProjector();
 }
@@ -167,22 +167,22 @@ void ClassroomMode::saveEvaluation() {
 }
 
 void ClassroomMode::attach() {
-    const auto onClick = [this](const char16_t* name, void (ClassroomMode::*handler)()) {
-        window_[QString::fromUtf16(name)].onClick = [this, handler] { (this->*handler)(); };
+    const auto onClick = [this](platform::Control& item, void (ClassroomMode::*handler)()) {
+        item.onClick = [this, handler] { (this->*handler)(); };
     };
-    onClick(u"KlassenmodusStarten1", &ClassroomMode::toggleMode);
-    onClick(u"AnmeldungZeigen1", &ClassroomMode::toggleJoinPanel);
-    onClick(u"AbstimmungSchliessen1", &ClassroomMode::closeVote);
-    onClick(u"Klassenrangliste1", &ClassroomMode::toggleRanking);
-    onClick(u"NameEntfernen1", &ClassroomMode::removeName);
-    onClick(u"AlleSpielenMit1", &ClassroomMode::togglePlayAlong);
-    onClick(u"EigeneNamen1", &ClassroomMode::toggleTypedNames);
-    onClick(u"AuswertungSpeichern1", &ClassroomMode::saveEvaluation);
+    const forms::ClassMenu& menu = window_.classMenu;
+    onClick(menu.KlassenmodusStarten1, &ClassroomMode::toggleMode);
+    onClick(menu.AnmeldungZeigen1, &ClassroomMode::toggleJoinPanel);
+    onClick(menu.AbstimmungSchliessen1, &ClassroomMode::closeVote);
+    onClick(menu.Klassenrangliste1, &ClassroomMode::toggleRanking);
+    onClick(menu.NameEntfernen1, &ClassroomMode::removeName);
+    onClick(menu.AlleSpielenMit1, &ClassroomMode::togglePlayAlong);
+    onClick(menu.EigeneNamen1, &ClassroomMode::toggleTypedNames);
+    onClick(window_.AuswertungSpeichern1, &ClassroomMode::saveEvaluation);
     // A click on the bars or the ranking is the next action that puts them away.
-    for (const char16_t* name : {u"Klasse_Balken", u"Klasse_Rangliste"}) {
-        window_[QString::fromUtf16(name)].onMouseDown = [this](const platform::MouseEvent&) {
-            hideResults();
-        };
+    for (platform::Control* panel :
+         {&window_.classroom.Klasse_Balken, &window_.classroom.Klasse_Rangliste}) {
+        panel->onMouseDown = [this](const platform::MouseEvent&) { hideResults(); };
     }
     hookGame();
 }

@@ -8,7 +8,7 @@
 
 #include "classroom/class_network.h"
 #include "classroom/class_session.h"
-#include "platform/form.h"
+#include "forms/form1_design.h"
 #include "platform/random_source.h"
 #include "ui/program.h"
 
@@ -19,7 +19,7 @@
 // and serves the menu "Klasse" and its keys here.
 class ClassroomMode {
   public:
-    ClassroomMode(Program& program, platform::Form& gameWindow);
+    ClassroomMode(Program& program, const forms::Form1Controls& gameWindow);
     ClassroomMode(const ClassroomMode&) = delete;
     ClassroomMode& operator=(const ClassroomMode&) = delete;
 
@@ -71,7 +71,7 @@ class ClassroomMode {
     std::vector<classroom::PollRecord> allRecords() const;
 
     Program& program_;
-    platform::Form& window_;
+    const forms::Form1Controls& window_;
     classroom::ClassNetwork* network_ = nullptr;
     std::unique_ptr<classroom::ClassSession> session_;
     platform::RandomSource names_;

@@ -55,20 +55,22 @@ void ClassroomMode::refreshProjector() {
 }
 
 void ClassroomMode::showJoinPanel(bool shown) {
-    for (const char16_t* name :
-         {u"Klasse_Anmeldung", u"Klasse_QR", u"Klasse_Titel", u"Klasse_Adresse", u"Klasse_PIN",
-          u"Klasse_Anzahl", u"Klasse_Namen"}) {
-        window_[QString::fromUtf16(name)].visible = shown;
+    const forms::ClassroomOverlays& overlays = window_.classroom;
+    for (platform::Control* control :
+         {&overlays.Klasse_Anmeldung, &overlays.Klasse_QR, &overlays.Klasse_Titel,
+          &overlays.Klasse_Adresse, &overlays.Klasse_PIN, &overlays.Klasse_Anzahl,
+          &overlays.Klasse_Namen}) {
+        control->visible = shown;
     }
     if (!shown) return;
-    window_[u"Klasse_Adresse"_s].caption = address_;
-    window_[u"Klasse_PIN"_s].caption = u"PIN "_s + session_->pin();
-    window_[u"Klasse_Anzahl"_s].caption = phoneCount(session_->joinedCount()) + u" verbunden"_s;
-    window_[u"Klasse_Namen"_s].caption = joinedNames(session_->phones());
+    window_.classroom.Klasse_Adresse.caption = address_;
+    window_.classroom.Klasse_PIN.caption = u"PIN "_s + session_->pin();
+    window_.classroom.Klasse_Anzahl.caption = phoneCount(session_->joinedCount()) + u" verbunden"_s;
+    window_.classroom.Klasse_Namen.caption = joinedNames(session_->phones());
 }
 
 void ClassroomMode::showCounter(bool joinPanelShown) {
-    platform::Control& counter = window_[u"Klasse_Zaehler"_s];
+    platform::Control& counter = window_.classroom.Klasse_Zaehler;
     counter.visible = running() && !joinPanelShown;
     if (!counter.visible) return;
     const int joined = session_->joinedCount();
@@ -82,26 +84,26 @@ void ClassroomMode::showVotePanel() {
     using namespace classroom_design;
     const bool open = running() && session_->poll().open && session_->poll().closesByItself;
     const bool shown = running() && (barsShown_ || open);
-    window_[u"Klasse_Balken"_s].visible = shown;
-    window_[u"Klasse_Balken_Titel"_s].visible = shown;
+    window_.classroom.Klasse_Balken.visible = shown;
+    window_.classroom.Klasse_Balken_Titel.visible = shown;
     const classroom::Poll* poll = shown ? &session_->poll() : nullptr;
     const classroom::Counts counts = poll ? session_->counts() : classroom::Counts{};
     const int total = std::accumulate(counts.begin(), counts.end(), 0);
     if (shown) {
-        window_[u"Klasse_Balken_Titel"_s].caption =
+        window_.classroom.Klasse_Balken_Titel.caption =
             open ? u"Die Klasse stimmt ab … %1 von %2"_s.arg(total).arg(session_->joinedCount())
                  : u"Die Klasse hat abgestimmt: %1 %2"_s.arg(total).arg(total == 1 ? u"Stimme"_s
                                                                                    : u"Stimmen"_s);
     }
     for (int row = 0; row < kBarRows; ++row) {
-        const QString letter = QString(QChar(u'A' + row));
         const auto index = static_cast<std::size_t>(row);
         const bool offered = poll && poll->text.offered[index];
         // While the vote runs only the letters show: no share sways the rest of the class.
         const bool withShare = offered && !open;
-        window_[u"Klasse_Buchstabe_"_s + letter].visible = offered;
-        platform::Control& bar = window_[u"Klasse_Balken_"_s + letter];
-        platform::Control& share = window_[u"Klasse_Anteil_"_s + letter];
+        const forms::ClassroomOverlays::BarRow& bars = window_.classroom.bars[index];
+        bars.letter.visible = offered;
+        platform::Control& bar = bars.bar;
+        platform::Control& share = bars.share;
         bar.visible = withShare && counts[index] > 0;
         share.visible = withShare;
         if (!withShare) continue;
@@ -113,18 +115,19 @@ void ClassroomMode::showVotePanel() {
 
 void ClassroomMode::showRanking(bool shown) {
     using namespace classroom_design;
-    window_[u"Klasse_Rangliste"_s].visible = shown;
-    platform::Control& title = window_[u"Klasse_Rangliste_Titel"_s];
+    window_.classroom.Klasse_Rangliste.visible = shown;
+    platform::Control& title = window_.classroom.Klasse_Rangliste_Titel;
     title.visible = shown;
     title.caption = u"Klassenrangliste"_s;
     const auto ranking =
         shown ? session_->ranking(kRankingPlaces) : std::vector<classroom::RankEntry>{};
     for (int place = 1; place <= kRankingPlaces; ++place) {
-        const QString number = QString::number(place);
         const bool filled = place <= static_cast<int>(ranking.size());
-        window_[u"Klasse_Platz_"_s + number].visible = filled;
-        platform::Control& name = window_[u"Klasse_Rang_Name_"_s + number];
-        platform::Control& points = window_[u"Klasse_Rang_Punkte_"_s + number];
+        const forms::ClassroomOverlays::RankingPlace& shown =
+            window_.classroom.places[static_cast<std::size_t>(place - 1)];
+        shown.place.visible = filled;
+        platform::Control& name = shown.name;
+        platform::Control& points = shown.points;
         name.visible = points.visible = filled;
         if (!filled) continue;
         const classroom::RankEntry& entry = ranking[static_cast<std::size_t>(place - 1)];
@@ -135,16 +138,16 @@ void ClassroomMode::showRanking(bool shown) {
 
 void ClassroomMode::syncMenu() {
     const bool on = running();
-    window_[u"KlassenmodusStarten1"_s].caption =
-        on ? u"Klassenmodus beenden"_s : u"Klassenmodus starten"_s;
-    for (const char16_t* name :
-         {u"AnmeldungZeigen1", u"AbstimmungSchliessen1", u"Klassenrangliste1", u"NameEntfernen1"}) {
-        window_[QString::fromUtf16(name)].enabled = on;
+    const forms::ClassMenu& menu = window_.classMenu;
+    menu.KlassenmodusStarten1.caption = on ? u"Klassenmodus beenden"_s : u"Klassenmodus starten"_s;
+    for (platform::Control* item : {&menu.AnmeldungZeigen1, &menu.AbstimmungSchliessen1,
+                                    &menu.Klassenrangliste1, &menu.NameEntfernen1}) {
+        item->enabled = on;
     }
-    window_[u"AnmeldungZeigen1"_s].caption =
+    menu.AnmeldungZeigen1.caption =
         on && joinPanelShown_ ? u"Anmeldung verbergen"_s : u"Anmeldung zeigen"_s;
-    window_[u"AbstimmungSchliessen1"_s].enabled = on && session_->poll().open;
-    window_[u"AlleSpielenMit1"_s].checked = program_.settings.classroom.playAlong;
-    window_[u"EigeneNamen1"_s].checked = program_.settings.classroom.typedNames;
-    if (on) window_[u"AuswertungSpeichern1"_s].visible = true;
+    menu.AbstimmungSchliessen1.enabled = on && session_->poll().open;
+    menu.AlleSpielenMit1.checked = program_.settings.classroom.playAlong;
+    menu.EigeneNamen1.checked = program_.settings.classroom.typedNames;
+    if (on) window_.AuswertungSpeichern1.visible = true;
 }

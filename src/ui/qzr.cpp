@@ -1,6 +1,5 @@
 #include "ui/qzr.h"
 
-#include "forms/form1_design.h"
 #include "questions/question_file_reader.h"
 #include "shell/startup.h"
 
@@ -11,7 +10,6 @@ constexpr int kPointerY = 570;
 }  // namespace
 
 TForm1::TForm1(Program& program, TForm2& designer) : program_(program), designer_(designer) {
-    designForm1(form);
     bindStartupHandlers();
     bindGameHandlers();
     bindShellHandlers();
@@ -69,7 +67,7 @@ void TForm1::appendTopicToCaption(const QString& topic) {
 }
 
 void TForm1::showAuthor(const QString& author) {
-    form[QStringLiteral("AutorZeile")].caption = author;
+    controls.AutorZeile.caption = author;
 }
 
 void TForm1::reportMissingFile(const QString& fileName) {

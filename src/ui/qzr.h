@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/form1_design.h"
 #include "platform/control.h"
 #include "platform/form.h"
 #include "questions/question_load_view.h"
@@ -19,6 +20,7 @@ class TForm1 : public GameWindow, private QuestionLoadView {
     TForm1& operator=(const TForm1&) = delete;
 
     platform::Form form{QStringLiteral("Form1")};
+    const forms::Form1Controls controls{form};
 
     // --- start-up and loading (qzr.cpp) ---
     // The start-up sequence; also run by "Fragendatei öffnen" and [Noch einmal].

@@ -12,11 +12,12 @@
 #include "ui/qzr.h"
 #include "ui/qzredit.h"
 
+using platform::Control;
 using platform::MouseEvent;
 
 namespace {
 
-game::GameContext gameContext(Program& program, platform::Form& window) {
+game::GameContext gameContext(Program& program, const forms::Form1Controls& window) {
     return {program.services, program.random, program.questions, program.game, program.settings,
             program.texts,    window};
 }
@@ -24,74 +25,72 @@ game::GameContext gameContext(Program& program, platform::Form& window) {
 }  // namespace
 
 void TForm1::bindGameHandlers() {
-    auto onClick = [this](const char* name, void (TForm1::*handler)()) {
-        form[QLatin1String(name)].onClick = [this, handler] { (this->*handler)(); };
+    auto onClick = [this](Control& control, void (TForm1::*handler)()) {
+        control.onClick = [this, handler] { (this->*handler)(); };
     };
-    auto onMouseDown = [this](const char* name, void (TForm1::*handler)(const MouseEvent&)) {
-        form[QLatin1String(name)].onMouseDown = [this, handler](const MouseEvent& event) {
-            (this->*handler)(event);
-        };
+    auto onMouseDown = [this](Control& control, void (TForm1::*handler)(const MouseEvent&)) {
+        control.onMouseDown = [this, handler](const MouseEvent& event) { (this->*handler)(event); };
     };
-    auto onTimer = [this](const char* name, void (TForm1::*handler)()) {
-        form[QLatin1String(name)].onTimer = [this, handler] { (this->*handler)(); };
+    auto onTimer = [this](Control& control, void (TForm1::*handler)()) {
+        control.onTimer = [this, handler] { (this->*handler)(); };
     };
-    onClick("Button_Frage", &TForm1::Button_FrageClick);
-    onMouseDown("Click_A", &TForm1::Click_AMouseDown);
-    onMouseDown("Click_B", &TForm1::Click_BMouseDown);
-    onMouseDown("Click_C", &TForm1::Click_CMouseDown);
-    onMouseDown("Click_D", &TForm1::Click_DMouseDown);
-    onClick("Button_Richtig", &TForm1::Button_RichtigClick);
-    onClick("Button_aufhoeren", &TForm1::Button_aufhoerenClick);
-    onClick("Button_nochmal", &TForm1::Button_nochmalClick);
-    onClick("Button_Ende", &TForm1::Button_EndeClick);
-    onTimer("Timer1", &TForm1::Timer1Timer);
-    onTimer("Timer2", &TForm1::Timer2Timer);
-    onTimer("KurzAnzeige", &TForm1::KurzAnzeigeTimer);
-    onClick("Antwortenanzeiger", &TForm1::AntwortenanzeigerClick);
-    onMouseDown("Shape1", &TForm1::Shape1MouseDown);
-    onMouseDown("Click_Jo_50", &TForm1::Click_Jo_50MouseDown);
-    onMouseDown("Click_Jo_Tel", &TForm1::Click_Jo_TelMouseDown);
-    onMouseDown("Click_Jo_Pub", &TForm1::Click_Jo_PubMouseDown);
+    onClick(controls.Button_Frage, &TForm1::Button_FrageClick);
+    onMouseDown(controls.Click_A, &TForm1::Click_AMouseDown);
+    onMouseDown(controls.Click_B, &TForm1::Click_BMouseDown);
+    onMouseDown(controls.Click_C, &TForm1::Click_CMouseDown);
+    onMouseDown(controls.Click_D, &TForm1::Click_DMouseDown);
+    onClick(controls.Button_Richtig, &TForm1::Button_RichtigClick);
+    onClick(controls.Button_aufhoeren, &TForm1::Button_aufhoerenClick);
+    onClick(controls.Button_nochmal, &TForm1::Button_nochmalClick);
+    onClick(controls.Button_Ende, &TForm1::Button_EndeClick);
+    onTimer(controls.Timer1, &TForm1::Timer1Timer);
+    onTimer(controls.Timer2, &TForm1::Timer2Timer);
+    onTimer(controls.KurzAnzeige, &TForm1::KurzAnzeigeTimer);
+    onClick(controls.Antwortenanzeiger, &TForm1::AntwortenanzeigerClick);
+    onMouseDown(controls.Shape1, &TForm1::Shape1MouseDown);
+    onMouseDown(controls.Click_Jo_50, &TForm1::Click_Jo_50MouseDown);
+    onMouseDown(controls.Click_Jo_Tel, &TForm1::Click_Jo_TelMouseDown);
+    onMouseDown(controls.Click_Jo_Pub, &TForm1::Click_Jo_PubMouseDown);
 }
 
 void TForm1::Button_FrageClick() {
     refreshBestList();
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     game::openQuestion(context);
 }
 
 void TForm1::Click_AMouseDown(const MouseEvent& /*event*/) {
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     game::markAnswer(context, 1);
 }
 
 void TForm1::Click_BMouseDown(const MouseEvent& /*event*/) {
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     game::markAnswer(context, 2);
 }
 
 void TForm1::Click_CMouseDown(const MouseEvent& /*event*/) {
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     game::markAnswer(context, 3);
 }
 
 void TForm1::Click_DMouseDown(const MouseEvent& /*event*/) {
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     game::markAnswer(context, 4);
 }
 
 void TForm1::Button_RichtigClick() {
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     game::evaluateAnswer(context);
 }
 
 void TForm1::Button_aufhoerenClick() {
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     game::takeWinnings(context);
 }
 
 void TForm1::Button_nochmalClick() {
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     switch (game::againStep(context)) {
         case game::AgainStep::NextGame:
             game::NewGame(context);
@@ -117,45 +116,45 @@ void TForm1::Button_EndeClick() {
 }
 
 void TForm1::Timer1Timer() {
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     game::pointerUpTick(context);
 }
 
 void TForm1::Timer2Timer() {
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     game::pointerDownTick(context);
 }
 
 void TForm1::KurzAnzeigeTimer() {
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     game::shortDisplayTick(context);
 }
 
 void TForm1::AntwortenanzeigerClick() {
-    game::revealNextAnswer(form);
+    game::revealNextAnswer(controls);
 }
 
 void TForm1::Shape1MouseDown(const MouseEvent& /*event*/) {
-    game::unlockDesignerEntry(form);
+    game::unlockDesignerEntry(controls);
 }
 
 void TForm1::Click_Jo_50MouseDown(const MouseEvent& /*event*/) {
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     game::useFiftyFiftyJoker(context);
 }
 
 void TForm1::Click_Jo_TelMouseDown(const MouseEvent& /*event*/) {
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     game::useTelephoneJoker(context);
 }
 
 void TForm1::Click_Jo_PubMouseDown(const MouseEvent& /*event*/) {
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     game::useThirdJoker(context);
 }
 
 void TForm1::ResetForStart() {
-    auto context = gameContext(program_, form);
+    auto context = gameContext(program_, controls);
     game::ResetForStart(context);
     designer_.resetForNewGame();
     ResetFonts();
@@ -167,5 +166,5 @@ void TForm1::ReportQuestionError(std::int32_t number) {
 }
 
 void TForm1::HideGameButtons() {
-    game::HideGameButtons(form);
+    game::HideGameButtons(controls);
 }

@@ -4,8 +4,8 @@
 #include "ui/qzr.h"
 
 void TForm1::bindPresentationHandlers() {
-    form[QStringLiteral("fullScreenItem")].onClick = [this] { toggleFullScreen(); };
-    form[QStringLiteral("clearMarksItem")].onClick = [this] { toggleClearMarks(); };
+    controls.fullScreenItem.onClick = [this] { toggleFullScreen(); };
+    controls.clearMarksItem.onClick = [this] { toggleClearMarks(); };
     form.onKeyPreview = [this](int key, bool /*shift*/) { return presenterKeyDown(key); };
     form.onEventHandled = [this] { showAnswerMarks(); };
 }
@@ -15,20 +15,16 @@ void TForm1::toggleFullScreen() {
 }
 
 void TForm1::toggleClearMarks() {
-    view_menu::toggleClearMarks(form, program_.settings);
+    view_menu::toggleClearMarks(controls, program_.settings);
 }
 
 bool TForm1::presenterKeyDown(int key) {
-    return game::presenterKeyDown(form, program_.game, key);
+    return game::presenterKeyDown(controls, program_.game, key);
 }
 
 void TForm1::showAnswerMarks() {
-    game::GameContext context{program_.services,
-                              program_.random,
-                              program_.questions,
-                              program_.game,
-                              program_.settings,
-                              program_.texts,
-                              form};
+    game::GameContext context{program_.services, program_.random,   program_.questions,
+                              program_.game,     program_.settings, program_.texts,
+                              controls};
     game::showAnswerMarks(context);
 }

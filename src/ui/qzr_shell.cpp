@@ -3,9 +3,12 @@
 #include "shell/best_list_drop_down.h"
 #include "shell/fonts.h"
 #include "shell/handbook.h"
+#include "shell/kept_font.h"
 #include "shell/switches.h"
 #include "ui/qzr.h"
 #include "ui/qzredit.h"
+
+using platform::Control;
 
 namespace {
 
@@ -14,39 +17,36 @@ const QString kFixedQuitQuestion = QStringLiteral("Willst du das Programm wirkli
 }  // namespace
 
 void TForm1::bindShellHandlers() {
-    auto onClick = [this](const char* name, void (TForm1::*handler)()) {
-        form[QLatin1String(name)].onClick = [this, handler] { (this->*handler)(); };
+    auto onClick = [this](Control& control, void (TForm1::*handler)()) {
+        control.onClick = [this, handler] { (this->*handler)(); };
     };
-    onClick("Fragendateiauswaehlen1", &TForm1::Fragendateiauswaehlen1Click);
-    onClick("Fragendateibearbeiten1", &TForm1::Fragendateibearbeiten1Click);
-    onClick("Schriftart1", &TForm1::Schriftart1Click);
-    onClick("Beende1", &TForm1::Beende1Click);
-    onClick("Hilfe1", &TForm1::Hilfe1Click);
-    onClick("HilfeMemo1", &TForm1::HilfeMemo1Click);
-    onClick("anzeigen1", &TForm1::anzeigen1Click);
-    onClick("speichern1", &TForm1::speichern1Click);
-    onClick("laden1", &TForm1::laden1Click);
-    onClick("Gewinnerliste", &TForm1::GewinnerlisteClick);
-    form[QStringLiteral("NamenEingabe")].onKeyDown = [this](int key, bool shift) {
+    onClick(controls.Fragendateiauswaehlen1, &TForm1::Fragendateiauswaehlen1Click);
+    onClick(controls.Fragendateibearbeiten1, &TForm1::Fragendateibearbeiten1Click);
+    onClick(controls.Schriftart1, &TForm1::Schriftart1Click);
+    onClick(controls.Beende1, &TForm1::Beende1Click);
+    onClick(controls.Hilfe1, &TForm1::Hilfe1Click);
+    onClick(controls.HilfeMemo1, &TForm1::HilfeMemo1Click);
+    onClick(controls.anzeigen1, &TForm1::anzeigen1Click);
+    onClick(controls.speichern1, &TForm1::speichern1Click);
+    onClick(controls.laden1, &TForm1::laden1Click);
+    onClick(controls.Gewinnerliste, &TForm1::GewinnerlisteClick);
+    controls.NamenEingabe.onKeyDown = [this](int key, bool shift) {
         NamenEingabeKeyDown(key, shift);
     };
-    form[QStringLiteral("Copyright1")].onClick = [this] { openLinkAddress(); };
+    controls.Copyright1.onClick = [this] { openLinkAddress(); };
 }
 
 void TForm1::ReadCommandLine() {
-    CommandLineContext context{program_.services,
-                               program_.settings,
-                               program_.texts,
-                               program_.questions,
-                               program_.bestList,
-                               program_.game.shortDisplayCountdown,
-                               form,
-                               designer_.form};
+    CommandLineContext context{program_.services, program_.settings,
+                               program_.texts,    program_.questions,
+                               program_.bestList, program_.game.shortDisplayCountdown,
+                               controls,          designer_.controls};
     ::ReadCommandLine(context);
 }
 
 void TForm1::ResetFonts() {
-    resetFonts(form);
+    resetFonts(controls);
+    if (const auto kept = keptQuestionFont(program_.services)) applyQuestionFont(controls, *kept);
 }
 
 void TForm1::Fragendateiauswaehlen1Click() {
@@ -62,8 +62,10 @@ void TForm1::Fragendateibearbeiten1Click() {
 }
 
 void TForm1::Schriftart1Click() {
-    const auto chosen = program_.services.fontDialog(questionFont(form));
-    if (chosen) applyQuestionFont(form, *chosen);
+    const auto chosen = program_.services.fontDialog(questionFont(controls));
+    if (!chosen) return;
+    applyQuestionFont(controls, *chosen);
+    keepQuestionFont(program_.services, *chosen);
 }
 
 void TForm1::Beende1Click() {
@@ -71,11 +73,11 @@ void TForm1::Beende1Click() {
 }
 
 void TForm1::Hilfe1Click() {
-    form[QStringLiteral("HilfeMemo1")].visible = true;
+    controls.HilfeMemo1.visible = true;
 }
 
 void TForm1::HilfeMemo1Click() {
-    form[QStringLiteral("HilfeMemo1")].visible = false;
+    controls.HilfeMemo1.visible = false;
 }
 
 void TForm1::openLinkAddress() {
@@ -87,19 +89,19 @@ void TForm1::openLinkAddress() {
 }
 
 void TForm1::anzeigen1Click() {
-    requestDropDown(form, BestList::showList(form));
+    requestDropDown(controls, BestList::showList(controls));
 }
 
 void TForm1::speichern1Click() {
-    BestList::save(program_.settings.bestListFile, form);
+    BestList::save(program_.settings.bestListFile, controls);
 }
 
 void TForm1::laden1Click() {
-    requestDropDown(form, program_.bestList.load(program_.settings, form));
+    requestDropDown(controls, program_.bestList.load(program_.settings, controls));
 }
 
 void TForm1::GewinnerlisteClick() {
-    BestList::hideList(form);
+    BestList::hideList(controls);
 }
 
 void TForm1::NamenEingabeKeyDown(int key, bool /*shift*/) {
@@ -107,14 +109,14 @@ void TForm1::NamenEingabeKeyDown(int key, bool /*shift*/) {
 }
 
 void TForm1::refreshBestList() {
-    form[QStringLiteral("Gewinnerliste")].visible = false;
+    controls.Gewinnerliste.visible = false;
     laden1Click();
 }
 
 void TForm1::enterIntoBestList(std::int32_t totalWinnings) {
     const BestList::NameEntry entry =
         program_.bestList.enterName(totalWinnings, program_.services.shortDate(),
-                                    program_.questions.topic, program_.settings, form);
-    requestDropDown(form, entry.dropDown);
+                                    program_.questions.topic, program_.settings, controls);
+    requestDropDown(controls, entry.dropDown);
     if (entry.keptForLater) program_.services.showMessage(BestList::kKeptForLaterText);
 }

@@ -23,7 +23,6 @@
 #include "designer/typed_number_jump.h"
 #include "designer/unsaved_question.h"
 #include "designer/window_start.h"
-#include "forms/form2_design.h"
 #include "platform/errors.h"
 #include "questions/question_import.h"
 
@@ -38,7 +37,6 @@ constexpr int kEnterKey = 13;
 }  // namespace
 
 TForm2::TForm2(Program& program, GameWindow& game) : program_(program), game_(game) {
-    designForm2(form);
     designedCaption_ = form.caption;
     bindHandlers();
     FormCreate();
@@ -62,83 +60,82 @@ class HandledNote {
 }  // namespace
 
 void TForm2::bindHandlers() {
-    auto onClick = [this](const char* name, void (TForm2::*handler)()) {
-        form[QLatin1String(name)].onClick = [this, handler] {
+    auto onClick = [this](Control& control, void (TForm2::*handler)()) {
+        control.onClick = [this, handler] {
             const HandledNote note(editHistory_);
             (this->*handler)();
         };
     };
-    auto onSpin = [this](const char* name, void (TForm2::*handler)(bool)) {
-        form[QLatin1String(name)].onSpin = [this, handler](bool up) {
+    auto onSpin = [this](Control& control, void (TForm2::*handler)(bool)) {
+        control.onSpin = [this, handler](bool up) {
             const HandledNote note(editHistory_);
             (this->*handler)(up);
         };
     };
-    onSpin("UpDownFragen", &TForm2::oneStepArrow);
-    onSpin("UpDown_Fragen_10", &TForm2::UpDown_Fragen_10Click);
-    onSpin("UpDown_Fragen_100", &TForm2::UpDown_Fragen_100Click);
-    form[QStringLiteral("ComboBoxMin")].onChange = [this] {
+    onSpin(controls.UpDownFragen, &TForm2::oneStepArrow);
+    onSpin(controls.UpDown_Fragen_10, &TForm2::UpDown_Fragen_10Click);
+    onSpin(controls.UpDown_Fragen_100, &TForm2::UpDown_Fragen_100Click);
+    controls.ComboBoxMin.onChange = [this] {
         const HandledNote note(editHistory_);
         ComboBoxMinChange();
     };
-    form[QStringLiteral("ComboBoxMax")].onChange = [this] {
+    controls.ComboBoxMax.onChange = [this] {
         const HandledNote note(editHistory_);
         ComboBoxMaxChange();
     };
-    onClick("A_richtig", &TForm2::A_richtigClick);
-    onClick("B_Richtig", &TForm2::B_RichtigClick);
-    onClick("C_Richtig", &TForm2::C_RichtigClick);
-    onClick("D_Richtig", &TForm2::D_RichtigClick);
-    onClick("HilfeFragendesigner", &TForm2::HilfeFragendesignerClick);
-    onClick("HilfeMemoEdit", &TForm2::HilfeMemoEditClick);
-    onClick("Beenden1", &TForm2::Beenden1Click);
-    onClick("ffnen1", &TForm2::ffnen1Click);
-    onClick("Importieren1", &TForm2::Importieren1Click);
-    onClick("Speichern1", &TForm2::Speichern1Click);
-    onClick("Speichernunter1", &TForm2::Speichernunter1Click);
-    onClick("Pruefen1", &TForm2::Pruefen1Click);
-    form[QStringLiteral("exportGift")].onClick = [this] {
+    onClick(controls.A_richtig, &TForm2::A_richtigClick);
+    onClick(controls.B_Richtig, &TForm2::B_RichtigClick);
+    onClick(controls.C_Richtig, &TForm2::C_RichtigClick);
+    onClick(controls.D_Richtig, &TForm2::D_RichtigClick);
+    onClick(controls.HilfeFragendesigner, &TForm2::HilfeFragendesignerClick);
+    onClick(controls.HilfeMemoEdit, &TForm2::HilfeMemoEditClick);
+    onClick(controls.Beenden1, &TForm2::Beenden1Click);
+    onClick(controls.ffnen1, &TForm2::ffnen1Click);
+    onClick(controls.Importieren1, &TForm2::Importieren1Click);
+    onClick(controls.Speichern1, &TForm2::Speichern1Click);
+    onClick(controls.Speichernunter1, &TForm2::Speichernunter1Click);
+    onClick(controls.Pruefen1, &TForm2::Pruefen1Click);
+    controls.exportGift.onClick = [this] {
         const HandledNote note(editHistory_);
         exportForLearningPlatform(exchange::ExchangeFormat::gift);
     };
-    form[QStringLiteral("exportXml")].onClick = [this] {
+    controls.exportXml.onClick = [this] {
         const HandledNote note(editHistory_);
         exportForLearningPlatform(exchange::ExchangeFormat::learningPlatformXml);
     };
-    form[QStringLiteral("exportAiken")].onClick = [this] {
+    controls.exportAiken.onClick = [this] {
         const HandledNote note(editHistory_);
         exportForLearningPlatform(exchange::ExchangeFormat::aiken);
     };
-    onClick("Drucken1", &TForm2::Drucken1Click);
-    onClick("AlsPDFspeichern1", &TForm2::AlsPDFspeichern1Click);
-    onClick("Rueckgaengig1", &TForm2::Rueckgaengig1Click);
-    onClick("Wiederholen1", &TForm2::Wiederholen1Click);
-    onClick("Button_Frage_ausschneiden", &TForm2::Button_Frage_ausschneidenClick);
-    form[QStringLiteral("Button_Frage_einfuegen")].onMouseDown =
-        [this](const platform::MouseEvent& event) {
-            const HandledNote note(editHistory_);
-            Button_Frage_einfuegenMouseDown(event);
-        };
-    onClick("Button_Frage_loeschen", &TForm2::Button_Frage_loeschenClick);
-    onClick("Button_Suchen", &TForm2::Button_SuchenClick);
+    onClick(controls.Drucken1, &TForm2::Drucken1Click);
+    onClick(controls.AlsPDFspeichern1, &TForm2::AlsPDFspeichern1Click);
+    onClick(controls.Rueckgaengig1, &TForm2::Rueckgaengig1Click);
+    onClick(controls.Wiederholen1, &TForm2::Wiederholen1Click);
+    onClick(controls.Button_Frage_ausschneiden, &TForm2::Button_Frage_ausschneidenClick);
+    controls.Button_Frage_einfuegen.onMouseDown = [this](const platform::MouseEvent& event) {
+        const HandledNote note(editHistory_);
+        Button_Frage_einfuegenMouseDown(event);
+    };
+    onClick(controls.Button_Frage_loeschen, &TForm2::Button_Frage_loeschenClick);
+    onClick(controls.Button_Suchen, &TForm2::Button_SuchenClick);
     // Enter in a field does what its button or arrow would: search on, or go to the number.
-    auto onEnter = [this](const char* name, void (TForm2::*handler)()) {
-        form[QLatin1String(name)].onKeyDown = [this, handler](int key, bool) {
+    auto onEnter = [this](Control& field, void (TForm2::*handler)()) {
+        field.onKeyDown = [this, handler](int key, bool) {
             if (key != kEnterKey) return;
             const HandledNote note(editHistory_);
             (this->*handler)();
         };
     };
-    onEnter("SuchBegriffE", &TForm2::Button_SuchenClick);
-    onEnter("FragenPointer", &TForm2::FragenPointerEnter);
-    form[QStringLiteral("Rich_export")].onMouseDown = [this](const platform::MouseEvent& event) {
+    onEnter(controls.SuchBegriffE, &TForm2::Button_SuchenClick);
+    onEnter(controls.FragenPointer, &TForm2::FragenPointerEnter);
+    controls.Rich_export.onMouseDown = [this](const platform::MouseEvent& event) {
         Rich_exportMouseDown(event);
     };
-    onClick("Rich_export", &TForm2::Rich_exportClick);
+    onClick(controls.Rich_export, &TForm2::Rich_exportClick);
     // The one-step arrows start from the number in FragenPointer as the user left it, typed or
     // not; the platform's binding would put the arrow's own count there first, so the
     // designer reads and writes the field itself.
-    form[QStringLiteral("UpDownFragen")].associate.clear();
+    controls.UpDownFragen.associate = nullptr;
     // The frame's close button leaves like "Zurück", so the game window always comes back.
     form.onCloseButton = [this] {
         const HandledNote note(editHistory_);
@@ -152,7 +149,7 @@ void TForm2::bindHandlers() {
 }
 
 designer::DesignerContext TForm2::context() {
-    return {program_.services, program_.questions, state_, form, &editHistory_};
+    return {program_.services, program_.questions, state_, controls, &editHistory_};
 }
 
 void TForm2::FormCreate() {
@@ -161,7 +158,7 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::resetForNewGame() {
-    designer::resetForNewGame(program_.questions, form);
+    designer::resetForNewGame(program_.questions, controls);
 }
 
 void TForm2::FormActivate() {
@@ -194,14 +191,14 @@ void TForm2::oneStepArrow(bool up) {
 }
 
 void TForm2::oneStep(bool up) {
-    Control& spin = form[QStringLiteral("UpDownFragen")];
+    Control& spin = controls.UpDownFragen;
     // The arrow has moved the control already; it steps from where the first half leaves it.
     spin.spinPosition = state_.currentNumber;
     UpDownFragenChanging();
     const auto target = designer::oneStepTarget(state_.currentNumber, up);
     if (!target) return;
     spin.spinPosition = *target;
-    form[QStringLiteral("FragenPointer")].text = QString::number(*target);
+    controls.FragenPointer.text = QString::number(*target);
     UpDownFragenClick(*target);
 }
 
@@ -209,7 +206,7 @@ void TForm2::UpDown_Fragen_10Click(bool up) {
     // The fast controls never grow the file; what they write back is a step of its own.
     const auto target = designer::fastStepTarget(state_.currentNumber, kTenStep, up,
                                                  program_.questions.questionCount);
-    form[QStringLiteral("UpDown_Fragen_10")].spinPosition = target.value_or(state_.currentNumber);
+    controls.UpDown_Fragen_10.spinPosition = target.value_or(state_.currentNumber);
     if (!target) return;
     auto designer = context();
     designer::finishFastStep(designer, *target);
@@ -219,25 +216,25 @@ void TForm2::UpDown_Fragen_100Click(bool up) {
     // The fast controls never grow the file; what they write back is a step of its own.
     const auto target = designer::fastStepTarget(state_.currentNumber, kHundredStep, up,
                                                  program_.questions.questionCount);
-    form[QStringLiteral("UpDown_Fragen_100")].spinPosition = target.value_or(state_.currentNumber);
+    controls.UpDown_Fragen_100.spinPosition = target.value_or(state_.currentNumber);
     if (!target) return;
     auto designer = context();
     designer::finishFastStep(designer, *target);
 }
 
 void TForm2::ComboBoxMinChange() {
-    editHistory_.fieldStep([this] { designer::takeChosenMin(form, state_); },
+    editHistory_.fieldStep([this] { designer::takeChosenMin(controls, state_); },
                            QStringLiteral("Min von Frage %1 ändern").arg(state_.currentNumber));
 }
 
 void TForm2::ComboBoxMaxChange() {
-    editHistory_.fieldStep([this] { designer::takeChosenMax(form, state_); },
+    editHistory_.fieldStep([this] { designer::takeChosenMax(controls, state_); },
                            QStringLiteral("Max von Frage %1 ändern").arg(state_.currentNumber));
 }
 
 void TForm2::markRightAnswer(int answer) {
     editHistory_.fieldStep(
-        [this, answer] { designer::markRightAnswer(form, answer); },
+        [this, answer] { designer::markRightAnswer(controls, answer); },
         QStringLiteral("Richtige Antwort von Frage %1 ändern").arg(state_.currentNumber));
 }
 
@@ -259,11 +256,11 @@ void TForm2::D_RichtigClick() {
 }
 
 void TForm2::HilfeFragendesignerClick() {
-    form[QStringLiteral("HilfeMemoEdit")].visible = true;
+    controls.HilfeMemoEdit.visible = true;
 }
 
 void TForm2::HilfeMemoEditClick() {
-    form[QStringLiteral("HilfeMemoEdit")].visible = false;
+    controls.HilfeMemoEdit.visible = false;
 }
 
 bool TForm2::settleUnsavedChanges() {
@@ -401,14 +398,14 @@ void TForm2::Wiederholen1Click() {
 void TForm2::showEditState() {
     // The game's timers tick many times a second; a hidden designer has nothing to show.
     if (!form.visible) return;
-    designer::showRightAnswerMarks(form);
+    designer::showRightAnswerMarks(controls);
     const QString caption =
         designer::designerCaption(designedCaption_, editHistory_.hasUnsavedChanges());
     if (form.caption != caption) form.caption = caption;
-    Control& undo = form[QStringLiteral("Rueckgaengig1")];
+    Control& undo = controls.Rueckgaengig1;
     undo.enabled = editHistory_.canUndo();
     undo.caption = designer::undoCaption(editHistory_.undoText());
-    Control& redo = form[QStringLiteral("Wiederholen1")];
+    Control& redo = controls.Wiederholen1;
     redo.enabled = editHistory_.canRedo();
     redo.caption = designer::redoCaption(redo.enabled ? editHistory_.redoText() : QString());
 }
@@ -460,9 +457,9 @@ void TForm2::FragenPointerEnter() {
 }
 
 void TForm2::Rich_exportMouseDown(const platform::MouseEvent& event) {
-    designer::exportButtonPressed(exportState_, program_.texts, form, event);
+    designer::exportButtonPressed(exportState_, program_.texts, controls, event);
 }
 
 void TForm2::Rich_exportClick() {
-    designer::exportButtonClicked(exportState_, program_.questions, form);
+    designer::exportButtonClicked(exportState_, program_.questions, controls);
 }

@@ -7,6 +7,7 @@
 #include "designer/edit_history.h"
 #include "designer/export_command.h"
 #include "designer/sheet_output.h"
+#include "forms/form2_design.h"
 #include "platform/form.h"
 #include "questions/exchange/exchange_formats.h"
 #include "ui/game_window.h"
@@ -21,6 +22,7 @@ class TForm2 {
     TForm2& operator=(const TForm2&) = delete;
 
     platform::Form form{QStringLiteral("Form2")};
+    const forms::Form2Controls controls{form};
 
     std::int32_t currentNumber() const { return state_.currentNumber; }
 

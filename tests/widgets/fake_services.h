@@ -29,6 +29,8 @@ class FakeServices : public platform::Services {
     int millisecondsSinceMidnight() override { return 0; }
     QString shortDate() override { return QStringLiteral("01.01.2000"); }
     bool shellOpen(const QString&) override { return true; }
+    QString userSetting(const QString&) override { return {}; }
+    void keepUserSetting(const QString&, const QString&) override {}
     void setCursorPosition(int, int) override {}
     QString windowsFolder() override { return {}; }
     QString installedDataFolder() override { return {}; }

@@ -115,8 +115,8 @@ int holdOnce(const QString& folder, const QString& log, const Options& options) 
 
 int enterNames(const QString& folder, const QString& name, int amount, int count,
                Options& options) {
-    platform::Form form1{QStringLiteral("Form1")};
-    designForm1(form1);
+    platform::Form window{QStringLiteral("Form1")};
+    const forms::Form1Controls form1 = designForm1(window);
     Settings settings;
     BestList& bestList = options.bestList;
     try {
@@ -130,7 +130,7 @@ int enterNames(const QString& folder, const QString& name, int amount, int count
         waitForStart(options);
         int kept = 0;
         for (int i = 0; i < count; ++i) {
-            form1[QStringLiteral("NamenEingabe")].text = name + u'-' + QString::number(i + 1);
+            form1.NamenEingabe.text = name + u'-' + QString::number(i + 1);
             const BestList::NameEntry entry = bestList.enterName(
                 amount + i, QStringLiteral("24.12.2026"), QStringLiteral("Drill"), settings, form1);
             if (entry.keptForLater) ++kept;

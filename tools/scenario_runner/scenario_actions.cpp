@@ -143,11 +143,9 @@ void ScenarioRun::actSelect(const std::vector<Token>& words) {
 
 void ScenarioRun::actSpin(const std::vector<Token>& words) {
     needWords(words, 3);
-    Form* form = nullptr;
     Control& control = actionTarget(words[1].text);
-    findControl(words[1].text, &form);
     const bool up = words[2].text == u"up";
-    dispatch([form, &control, up] { platform::spinControl(*form, control, up); });
+    dispatch([&control, up] { platform::spinControl(control, up); });
 }
 
 void ScenarioRun::actWait(const std::vector<Token>& words) {

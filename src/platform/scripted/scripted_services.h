@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -40,6 +41,10 @@ class ScriptedServices : public Services {
     std::optional<int> listDialog(const ListDialogOptions& options) override;
     int millisecondsSinceMidnight() override { return clock; }
     QString shortDate() override { return date; }
+    QString userSetting(const QString& key) override { return userSettings.value(key); }
+    void keepUserSetting(const QString& key, const QString& value) override {
+        userSettings.insert(key, value);
+    }
     bool shellOpen(const QString& target) override {
         opened.push_back(target);
         return !shellRefuses;
@@ -65,6 +70,8 @@ class ScriptedServices : public Services {
     // Records.
     std::vector<ShownMessage> messages;
     std::vector<QString> opened;
+    // The user's kept settings; a second program on the same services finds them.
+    QHash<QString, QString> userSettings;
     bool shellRefuses = false;  // every open fails, as on a system with nothing to open it
     int cursorX = 0;
     int cursorY = 0;

@@ -1,9 +1,8 @@
-#include <QVarLengthArray>
-
 #include "platform/errors.h"
 #include "platform/line_reader.h"
 #include "questions/check/checked_file.h"
 #include "questions/check/line_numbers.h"
+#include "questions/file_rules.h"
 #include "questions/key_values.h"
 #include "questions/question_table.h"
 #include "questions/question_text.h"
@@ -26,9 +25,9 @@ const char* keyName(QuestionKey key) {
     return kNames[static_cast<int>(key)];
 }
 
-// The line up to and including its first "="; empty when it has none.
-QByteArrayView keyPartOf(QByteArrayView line) {
-    return line.first(line.indexOf('=') + 1);
+// The key part of a line; empty when it has none, which classifies as no key.
+QByteArrayView keyPartOrEmpty(QByteArrayView line) {
+    return keyPartOf(line).value_or(QByteArrayView());
 }
 
 QuestionKey answerKey(int k) {
@@ -47,6 +46,8 @@ class NumberedReader {
     }
     // The number of the line read last.
     int line() const { return line_; }
+    // The number of the line that holds the byte at offset.
+    int lineAt(qsizetype offset) const { return numbers_.lineAt(offset); }
     bool atEnd() const { return reader_.atEnd(); }
     platform::TextEncoding encoding() const { return reader_.encoding(); }
     QString decode(QByteArrayView bytes) const { return platform::decodeText(bytes, encoding()); }
@@ -59,14 +60,8 @@ class NumberedReader {
 
 // As the reader takes the number of a section line, or nothing when it is no integer.
 std::optional<std::int32_t> sectionNumber(QByteArrayView line, platform::TextEncoding encoding) {
-    const qsizetype open = line.indexOf('[');
-    const qsizetype close = line.indexOf(']');
-    QVarLengthArray<char, 64> rest;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (i != open && i != close) rest.append(line[i]);
-    }
     try {
-        return readInteger(trimmedBytes(QByteArrayView(rest.data(), rest.size())), encoding);
+        return sectionNumberOf(line, encoding);
     } catch (const platform::ConversionError&) {
         return std::nullopt;
     }
@@ -88,12 +83,13 @@ class LoadCheck {
                                      "einzige Zeile. Im Editor als „Windows (CR LF)“ speichern."));
             loneLineFeedsReported_ = true;
         }
+        reportNulBytes(bytes);
     }
 
     CheckedFile run() {
         QByteArrayView line = findHeader();
         if (beginsNearStart(line, "[Thema]")) line = readHeader();
-        if (line.startsWith("Fragen")) {
+        if (isCountLine(line)) {
             if (readCount(line)) readSections();
         } else if (headerRead_) {
             file_.add(reader_.line(), 0, Severity::error,
@@ -104,6 +100,19 @@ class LoadCheck {
     }
 
   private:
+    // Once, at the first: a file of binary data would bring one on every line.
+    void reportNulBytes(QByteArrayView bytes) {
+        const qsizetype endOfFile = bytes.indexOf('\x1a');  // the game reads no further
+        const QByteArrayView read = endOfFile < 0 ? bytes : bytes.first(endOfFile);
+        const qsizetype first = read.indexOf('\0');
+        if (first < 0) return;
+        file_.add(reader_.lineAt(first), 0, Severity::warning,
+                  QStringLiteral("Die Datei enthält %1 NUL-Zeichen (Byte 0), das erste in dieser "
+                                 "Zeile; eine Fragendatei ist reiner Text, so ein Zeichen kommt "
+                                 "meist aus einer beschädigten Datei oder einem anderen Format.")
+                      .arg(read.count('\0')));
+    }
+
     QByteArrayView readLine() {
         const QByteArrayView line = reader_.read();
         noteLoneLineFeed(line);
@@ -122,8 +131,8 @@ class LoadCheck {
         QByteArrayView line;
         do {
             line = readLine();
-        } while (!line.contains("[Thema]") && !reader_.atEnd());
-        if (!line.contains("[Thema]")) {
+        } while (!holdsHeaderMark(line) && !reader_.atEnd());
+        if (!holdsHeaderMark(line)) {
             file_.add(0, 0, Severity::error,
                       QStringLiteral("Die Datei hat keine Zeile „[Thema]“; das Spiel lädt aus ihr "
                                      "keine Fragen."));
@@ -141,7 +150,7 @@ class LoadCheck {
         QByteArrayView line;
         do {
             line = trimmedBytes(readLine());
-        } while (!line.startsWith("Fragen") && !reader_.atEnd());
+        } while (!isCountLine(line) && !reader_.atEnd());
         return line;
     }
 
@@ -177,21 +186,21 @@ class LoadCheck {
         bool skippedKeyReported = false;
         do {
             line = trimmedBytes(readLine());
-            if (!skippedKeyReported && lastNumber_ != 0 && !line.startsWith('[') &&
-                ClassifyKey(keyPartOf(line)) != QuestionKey::Ignored) {
+            if (!skippedKeyReported && lastNumber_ != 0 && !opensSection(line) &&
+                ClassifyKey(keyPartOrEmpty(line)) != QuestionKey::Ignored) {
                 skippedKeyReported = true;
                 file_.add(reader_.line(), lastNumber_, Severity::warning,
                           QStringLiteral("Diese Zeile gehört zu keiner Frage und wird überlesen: "
                                          "eine Frage hat genau neun Zeilen bis zur Leerzeile."));
             }
-        } while (!line.startsWith('[') && !reader_.atEnd());
+        } while (!opensSection(line) && !reader_.atEnd());
         return line;
     }
 
     void readSections() {
         for (;;) {
             const QByteArrayView line = findSection();
-            if (!line.contains('[')) {
+            if (!namesSection(line)) {
                 reportEndWithoutSection();
                 return;
             }
@@ -210,7 +219,7 @@ class LoadCheck {
                 return;
             }
             readSection(*number);
-            if (*number >= file_.questionCount || reader_.atEnd()) {
+            if (endsTheLoad(*number, file_.questionCount) || reader_.atEnd()) {
                 if (!reader_.atEnd()) reportUnreadSections(*number);
                 return;
             }
@@ -233,7 +242,7 @@ class LoadCheck {
 
     void reportUnreadSections(int lastRead) {
         while (!reader_.atEnd()) {
-            if (trimmedBytes(reader_.read()).startsWith('[')) {
+            if (opensSection(trimmedBytes(reader_.read()))) {
                 file_.add(reader_.line(), 0, Severity::warning,
                           QStringLiteral("Ab hier liest das Spiel nicht mehr: Frage %1 hat eine "
                                          "Nummer ab „Fragen=%2“ und gilt als letzte.")
@@ -251,7 +260,7 @@ class LoadCheck {
         Frage& question = section.question;
         for (int i = 0; i < kSectionKeyLines; ++i) {
             const QByteArrayView line = readLine();
-            if (trimmedBytes(line).startsWith('[')) {
+            if (opensSection(trimmedBytes(line))) {
                 file_.add(reader_.line(), number, Severity::error,
                           QStringLiteral("Frage %1 hat zu wenige Zeilen; das Spiel zählt diese "
                                          "Abschnittszeile zu ihren neun Zeilen, und die Frage "
@@ -260,7 +269,7 @@ class LoadCheck {
             }
             readKeyLine(section, line, number);
         }
-        question.Used = question.Min == kDisabledMin;
+        question.Used = isSwitchedOff(question.Min);
         question.Nr = number;
         reportMissingKeys(section, number);
         for (int k = 1; k <= Answers::kCount; ++k) checkMarker(section, k, number);
@@ -276,7 +285,7 @@ class LoadCheck {
     }
 
     void readKeyLine(CheckedSection& section, QByteArrayView line, int number) {
-        const QByteArrayView keyPart = keyPartOf(line);
+        const QByteArrayView keyPart = keyPartOrEmpty(line);
         const QuestionKey key = ClassifyKey(keyPart);
         if (key == QuestionKey::Ignored) return;
         section.keyLines[static_cast<int>(key)] = reader_.line();
@@ -286,7 +295,7 @@ class LoadCheck {
             section.questionLineLengths[static_cast<int>(key) - 1] = length;
         }
         if ((key == QuestionKey::Min || key == QuestionKey::Max) && !value.isEmpty() &&
-            !line.contains('0')) {
+            amountLineKeepsFallback(line)) {
             const bool isMin = key == QuestionKey::Min;
             file_.add(
                 reader_.line(), number, Severity::warning,
@@ -334,7 +343,7 @@ class LoadCheck {
 
     void checkMarker(const CheckedSection& section, int k, int number) {
         const QString& answer = section.question.Antwort[k];
-        if (!answer.isEmpty() && (answer.front() == u'0' || answer.front() == u'1')) return;
+        if (hasAnswerMarker(answer)) return;
         const int line = section.lineOf(answerKey(k));
         const QString text = answer.isEmpty()
                                  ? QStringLiteral(

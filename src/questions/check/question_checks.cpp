@@ -3,6 +3,7 @@
 
 #include "questions/check/checked_file.h"
 #include "questions/display_limits.h"
+#include "questions/file_rules.h"
 #include "questions/ladder_amounts.h"
 
 namespace questions::check {
@@ -27,7 +28,7 @@ class QuestionCheck {
 
     void run() {
         checkQuestionLines();
-        if (question_.Min == kDisabledMin) return;   // switched off on purpose
+        if (isSwitchedOff(question_.Min)) return;    // switched off on purpose
         if (allMarkersValid()) checkRightAnswers();  // a bad marker is reported on its own
         checkAmounts();
         for (int k = 1; k <= Answers::kCount; ++k) checkAnswerText(k);
@@ -46,7 +47,7 @@ class QuestionCheck {
                     .arg(section_.questionLineLengths[i])
                     .arg(kQuestionLineLength));
         }
-        if (question_.Min == kDisabledMin) return;
+        if (isSwitchedOff(question_.Min)) return;
         const qsizetype joined =
             question_.FZ1.size() + question_.FZ2.size() + question_.FZ3.size() + 4;  // two CR LF
         if (question_.FZ1.isEmpty() && question_.FZ2.isEmpty() && question_.FZ3.isEmpty()) {
@@ -61,15 +62,14 @@ class QuestionCheck {
     }
 
     bool allMarkersValid() const {
-        return std::all_of(
-            question_.Antwort.begin(), question_.Antwort.end(),
-            [](const QString& a) { return a.startsWith(u'0') || a.startsWith(u'1'); });
+        return std::all_of(question_.Antwort.begin(), question_.Antwort.end(),
+                           [](const QString& a) { return hasAnswerMarker(a); });
     }
 
     void checkRightAnswers() {
         QStringList right;
         for (int k = 1; k <= Answers::kCount; ++k) {
-            if (question_.Antwort[k].startsWith(u'1')) right << QString::number(k);
+            if (isRightAnswer(question_.Antwort[k])) right << QString::number(k);
         }
         if (right.isEmpty()) {
             file_.add(section_.headerLine, number_, Severity::error,
@@ -192,7 +192,7 @@ void checkQuestions(CheckedFile& file) {
     for (const auto& [number, section] : file.sections) {
         if (number > file.questionCount) continue;
         QuestionCheck(file, number, section).run();
-        if (section.question.Min == kDisabledMin) continue;
+        if (isSwitchedOff(section.question.Min)) continue;
         const QString key = sameQuestionKey(section.question);
         if (key.isEmpty()) continue;
         const auto first = firstWithText.constFind(key);

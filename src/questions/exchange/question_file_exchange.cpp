@@ -39,12 +39,17 @@ class FindingLoadView : public QuestionLoadView {
 
 // The characters of the questions that Windows-1252 cannot hold.
 QString unencodableCharacters(const QuestionSet& set) {
-    QString all = set.topic + set.author;
+    QString found;
+    const auto add = [&found](QStringView text) {
+        platform::appendUnencodableCharacters(text, platform::TextEncoding::windows1252, found);
+    };
+    add(set.topic);
+    add(set.author);
     for (const Frage& question : set.questions) {
-        all += question.FZ1 + question.FZ2 + question.FZ3;
-        for (const QString& answer : question.Antwort) all += answer;
+        for (const QString* text : {&question.FZ1, &question.FZ2, &question.FZ3}) add(*text);
+        for (const QString& answer : question.Antwort) add(answer);
     }
-    return platform::unencodableCharacters(all, platform::TextEncoding::windows1252);
+    return found;
 }
 
 }  // namespace

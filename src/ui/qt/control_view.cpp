@@ -14,6 +14,7 @@
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/line_limited_text_edit.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/qt/text_fitting.h"
 #include "ui/qt/virtual_keys.h"
 
 namespace ui::qt {
@@ -42,6 +43,8 @@ bool clicksFromMouse(ControlKind kind) {
 
 template <typename TextArea>
 void setUpTextArea(TextArea* area) {
+    // Tab goes on to the next control, as in every other field; no field's text holds a TAB.
+    area->setTabChangesFocus(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -62,6 +65,7 @@ ControlView::ControlView(platform::Desktop& desktop, platform::Form& form,
     : QObject(parent), desktop_(desktop), form_(form), control_(control) {
     widget_ = createWidget(parent);
     widget_->setObjectName(control.name);
+    if (control.takesFocus) widget_->setFocusPolicy(Qt::StrongFocus);
     widget_->installEventFilter(this);
     connectSignals();
 }
@@ -148,14 +152,25 @@ void ControlView::connectSignals() {
         });
     } else if (auto* spin = dynamic_cast<SpinWidget*>(widget_)) {
         spin->onStep = [this, &control](bool up) {
-            dispatch([this, &control, up] { platform::spinControl(form_, control, up); });
+            dispatch([&control, up] { platform::spinControl(control, up); });
         };
     }
 }
 
-void ControlView::sync() {
+void ControlView::sync(const FittedText* fitted) {
     pushing_ = true;
-    pushProperties(*widget_, control_, control_.showHint || form_.showHint, pushed_);
+    const bool hints = control_.showHint || form_.showHint;
+    if (fitted) {
+        platform::Control shown = control_;
+        shown.font.pixelHeight = fitted->pixelHeight;
+        shown.left = fitted->geometry.left();
+        shown.top = fitted->geometry.top();
+        shown.width = fitted->geometry.width();
+        shown.height = fitted->geometry.height();
+        pushProperties(*widget_, shown, hints, pushed_);
+    } else {
+        pushProperties(*widget_, control_, hints, pushed_);
+    }
     pushing_ = false;
 }
 
@@ -178,6 +193,10 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::KeyPress:
             if (watched == widget_) onKey(static_cast<QKeyEvent&>(*event));
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (watched == widget_) showFocus(event->type() == QEvent::FocusIn);
             break;
         default:
             break;
@@ -206,7 +225,23 @@ void ControlView::onRelease(QObject* watched, const QMouseEvent& event) {
     dispatch(click);
 }
 
+void ControlView::showFocus(bool focused) {
+    // A label that takes the focus shows it with a frame in its text's colour.
+    auto* label = qobject_cast<QLabel*>(widget_);
+    if (!label || !control_.takesFocus) return;
+    constexpr int kFocusFrameWidth = 2;
+    label->setLineWidth(kFocusFrameWidth);
+    label->setFrameStyle(focused ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
 void ControlView::onKey(const QKeyEvent& event) {
+    if (control_.takesFocus && control_.onClick &&
+        (event.key() == Qt::Key_Space || event.key() == Qt::Key_Return ||
+         event.key() == Qt::Key_Enter)) {
+        const std::function<void()> click = control_.onClick;
+        dispatch(click);
+        return;
+    }
     const int key = virtualKeyFromQtKey(event.key());
     if (key == 0 || !control_.onKeyDown) return;
     const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);

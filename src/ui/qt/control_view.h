@@ -12,6 +12,8 @@ class QKeyEvent;
 
 namespace ui::qt {
 
+struct FittedText;
+
 // The widget of one drawn control: made from the control's kind, it hands the user's
 // actions to the control's handlers through the desktop and shows the control's data.
 class ControlView : public QObject {
@@ -20,7 +22,9 @@ class ControlView : public QObject {
                 QWidget* parent);
 
     QWidget* widget() const { return widget_; }
-    void sync();
+    // Shows the control's data; a fitted text takes its size and place from the fit instead.
+    void sync(const FittedText* fitted = nullptr);
+    const platform::Control& control() const { return control_; }
 
     // Graphic controls have no window of their own and lie below all windowed ones.
     static bool isGraphic(platform::ControlKind kind);
@@ -35,6 +39,7 @@ class ControlView : public QObject {
     void onPress(QObject* watched, const QMouseEvent& event);
     void onRelease(QObject* watched, const QMouseEvent& event);
     void onKey(const QKeyEvent& event);
+    void showFocus(bool focused);
     void dispatch(const std::function<void()>& handler);
 
     platform::Desktop& desktop_;

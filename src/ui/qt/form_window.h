@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "ui/qt/control_view.h"
 #include "ui/qt/menu_view.h"
+#include "ui/qt/text_fitting.h"
 #include "ui/qt/timer_view.h"
 
 namespace ui::qt {
@@ -43,6 +44,7 @@ class FormWindow : public QMainWindow {
 
   private:
     void addMissingViews();
+    void orderTabChain();
     void letMenuKeysPass(QWidget* widget);
     void showCentredFirstTime();
     void syncScreenState();
@@ -57,6 +59,7 @@ class FormWindow : public QMainWindow {
     QWidget* curtain_;  // the black of a blanked window
     std::unique_ptr<MenuView> menu_;
     std::vector<std::unique_ptr<ControlView>> views_;
+    TextFitter fitter_;
     std::vector<std::unique_ptr<TimerView>> timers_;
     std::size_t controlsSeen_ = 0;
     QWidget* firstWindowed_ = nullptr;

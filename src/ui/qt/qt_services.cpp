@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 
 #include "forms/design_constants.h"
 #include "platform/installed_data.h"
@@ -124,6 +125,14 @@ bool QtServices::shellOpen(const QString& target) {
     const std::optional<QString> failure = openWithDesktop(target);
     shellOpenFailure_ = failure.value_or(QString());
     return !failure;
+}
+
+QString QtServices::userSetting(const QString& key) {
+    return QSettings(QStringLiteral("Kwislaro"), QStringLiteral("Kwislaro")).value(key).toString();
+}
+
+void QtServices::keepUserSetting(const QString& key, const QString& value) {
+    QSettings(QStringLiteral("Kwislaro"), QStringLiteral("Kwislaro")).setValue(key, value);
 }
 
 void QtServices::setCursorPosition(int x, int y) {

@@ -34,6 +34,9 @@ class QtServices : public platform::Services {
 
     bool shellOpen(const QString& target) override;
     QString shellOpenFailure() const override { return shellOpenFailure_; }
+    // In the user's own settings (QSettings), so every start of the program finds them.
+    QString userSetting(const QString& key) override;
+    void keepUserSetting(const QString& key, const QString& value) override;
     void setCursorPosition(int x, int y) override;
     QString windowsFolder() override;
     QString installedDataFolder() override;

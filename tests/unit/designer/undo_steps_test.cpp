@@ -89,8 +89,8 @@ class UndoSteps : public ::testing::Test {
     void act(const std::function<void()>& action) { application->desktop.dispatch(action); }
     void showQuestion(int n) {
         act([&] { platform::typeIntoControl(control("FragenPointer"), QString::number(n)); });
-        act([&] { platform::spinControl(designer(), control("UpDownFragen"), true); });
-        act([&] { platform::spinControl(designer(), control("UpDownFragen"), false); });
+        act([&] { platform::spinControl(control("UpDownFragen"), true); });
+        act([&] { platform::spinControl(control("UpDownFragen"), false); });
     }
 
     DesignerState state() {
@@ -106,7 +106,7 @@ class UndoSteps : public ::testing::Test {
         designer::DesignerState lists{now.shown, control("ComboBoxMin").itemIndex};
         const int max = control("ComboBoxMax").itemIndex;
         lists.maxIndex = max >= 0 ? std::optional<int>(max) : std::nullopt;
-        now.fields = designer::readShownFields(designer(), lists);
+        now.fields = designer::readShownFields(application->form2.controls, lists);
         now.numberShown = control("FragenPointer").text;
         return now;
     }
@@ -128,8 +128,7 @@ TEST_F(UndoSteps, EachKindOfStepIsUndoneAndRedoneWhole) {
              t.act([&] {
                  platform::typeIntoControl(t.control("Fragentext"), QStringLiteral("Neu?"));
              });
-             t.act(
-                 [&] { platform::spinControl(t.designer(), t.control("UpDown_Fragen_10"), true); });
+             t.act([&] { platform::spinControl(t.control("UpDown_Fragen_10"), true); });
          }},
         {"Min von Frage 3 ändern",
          [](UndoSteps& t) {
@@ -164,11 +163,10 @@ TEST_F(UndoSteps, EachKindOfStepIsUndoneAndRedoneWhole) {
          }},
         {"Frage 6 anfügen",
          [](UndoSteps& t) {
-             t.act([&] { platform::spinControl(t.designer(), t.control("UpDownFragen"), true); });
+             t.act([&] { platform::spinControl(t.control("UpDownFragen"), true); });
          },
          [](UndoSteps& t) {
-             t.act(
-                 [&] { platform::spinControl(t.designer(), t.control("UpDown_Fragen_10"), true); });
+             t.act([&] { platform::spinControl(t.control("UpDown_Fragen_10"), true); });
          }},
     };
     for (const auto& c : cases) {

@@ -354,11 +354,12 @@ TEST_F(FormDesign, SpinControlsAreBoundToTheirNumberFields) {
           Spin{"UpDown_Fragen_100", "FragenPointer100", 100}}) {
         const Control& control = designer[QString::fromLatin1(spin.name)];
         EXPECT_EQ(control.kind, ControlKind::UpDown) << spin.name;
-        EXPECT_EQ(control.associate, QString::fromLatin1(spin.associate)) << spin.name;
+        ASSERT_NE(control.associate, nullptr) << spin.name;
+        EXPECT_EQ(control.associate->name, QString::fromLatin1(spin.associate)) << spin.name;
         EXPECT_EQ(control.spinIncrement, spin.increment) << spin.name;
         EXPECT_EQ(control.spinMin, 1) << spin.name;
         EXPECT_FALSE(control.spinWrap) << spin.name;
-        const Control& field = designer[control.associate];
+        const Control& field = *control.associate;
         EXPECT_EQ(field.kind, ControlKind::Edit) << spin.name;
         EXPECT_EQ(field.text, u"1"_s) << spin.name;
     }

@@ -23,22 +23,21 @@ class AnswerMarks : public ::testing::TestWithParam<MarkCase>, protected GameFix
 TEST_P(AnswerMarks, FollowWhatTheFieldsShow) {
     const MarkCase& c = GetParam();
     state.questionOpen = c.questionOpen;
-    if (c.yellow) game::yellowBox(window, c.yellow).visible = true;
-    if (c.green) game::greenBox(window, c.green).visible = true;
+    if (c.yellow) controls.yellowBox(c.yellow).visible = true;
+    if (c.green) controls.greenBox(c.green).visible = true;
     game::showAnswerMarks(context);
 
     for (int position : game::kPositions) {
-        const QChar letter = game::componentLetter(position);
         const AnswerMark expected = position == c.green    ? c.atGreen
                                     : position == c.yellow ? c.atYellow
                                                            : AnswerMark::None;
-        EXPECT_EQ(game::answerMark(window, state, position), expected) << position;
-        const platform::Control& symbol = window[QStringLiteral("markSymbol") + letter];
+        EXPECT_EQ(game::answerMark(controls, state, position), expected) << position;
+        const platform::Control& symbol = controls.markSymbol(position);
         EXPECT_EQ(symbol.visible, expected != AnswerMark::None) << position;
         if (symbol.visible) {
             EXPECT_EQ(symbol.picture, game::markSymbolPicture(expected));
         }
-        EXPECT_EQ(window[QStringLiteral("markFrame") + letter].visible, position == c.yellow);
+        EXPECT_EQ(controls.markFrame(position).visible, position == c.yellow);
     }
 }
 
@@ -61,8 +60,8 @@ TEST(AnswerMarksOff, ShowNothingOverTheDesign) {
     GameFixture f;
     f.settings.clearMarks = false;
     f.state.questionOpen = false;
-    game::yellowBox(f.window, 1).visible = true;
-    game::greenBox(f.window, 4).visible = true;
+    f.controls.yellowBox(1).visible = true;
+    f.controls.greenBox(4).visible = true;
     game::showAnswerMarks(f.context);
     for (const platform::Control& c : f.window.controls()) {
         if (c.name.startsWith(QLatin1String("mark"))) {

@@ -10,11 +10,8 @@
 struct GameFixture {
     GameFixture() {
         texts.assignDefaults();
-        designForm1(window);
         game::NewGame(context);
     }
-
-    platform::Control& control(const char* name) { return window[QLatin1String(name)]; }
 
     platform::scripted::ScriptedServices services;
     platform::RandomSource random;
@@ -23,5 +20,6 @@ struct GameFixture {
     Settings settings;
     Texts texts;
     platform::Form window{QStringLiteral("Form1")};
-    game::GameContext context{services, random, data, state, settings, texts, window};
+    const forms::Form1Controls controls{window};
+    game::GameContext context{services, random, data, state, settings, texts, controls};
 };

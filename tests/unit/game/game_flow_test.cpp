@@ -1,6 +1,7 @@
+#include "game/game_flow.h"
+
 #include <gtest/gtest.h>
 
-#include "game/game_flow.h"
 #include "game_fixture.h"
 
 namespace {
@@ -25,15 +26,15 @@ TEST(Evaluation, ASecondPressOfRichtigOnlyHidesTheButton) {
     ASSERT_EQ(f.state.level, 1);
     const int target = f.state.pointerTarget;
 
-    f.control("Button_Richtig").visible = true;
-    f.control("Antwort_B").visible = false;
+    f.controls.Button_Richtig.visible = true;
+    f.controls.Antwort_B.visible = false;
     game::evaluateAnswer(f.context);
-    EXPECT_FALSE(f.control("Button_Richtig").visible);
-    EXPECT_TRUE(f.control("Antwort_B").visible);
+    EXPECT_FALSE(f.controls.Button_Richtig.visible);
+    EXPECT_TRUE(f.controls.Antwort_B.visible);
     EXPECT_EQ(f.state.level, 1);
     EXPECT_EQ(f.state.pointerTarget, target);
-    EXPECT_FALSE(f.control("Timer2").enabled);
-    EXPECT_TRUE(f.control("Timer1").enabled);
+    EXPECT_FALSE(f.controls.Timer2.enabled);
+    EXPECT_TRUE(f.controls.Timer1.enabled);
 }
 
 // Marking needs an open question; a mark moves the yellow box and shows [Richtig ?] only
@@ -41,19 +42,19 @@ TEST(Evaluation, ASecondPressOfRichtigOnlyHidesTheButton) {
 TEST(Evaluation, MarkingFollowsTheOpenQuestionAndTakenWinnings) {
     GameFixture f;
     game::markAnswer(f.context, 2);
-    EXPECT_FALSE(f.control("BGelb").visible);
+    EXPECT_FALSE(f.controls.BGelb.visible);
     f.state.questionOpen = true;
     game::markAnswer(f.context, 2);
     game::markAnswer(f.context, 3);
-    EXPECT_FALSE(f.control("BGelb").visible);
-    EXPECT_TRUE(f.control("CGelb").visible);
+    EXPECT_FALSE(f.controls.BGelb.visible);
+    EXPECT_TRUE(f.controls.CGelb.visible);
     EXPECT_EQ(f.state.markedPosition, 3);
-    EXPECT_TRUE(f.control("Button_Richtig").visible);
-    f.control("Button_Richtig").visible = false;
+    EXPECT_TRUE(f.controls.Button_Richtig.visible);
+    f.controls.Button_Richtig.visible = false;
     f.state.winningsTaken = true;
     game::markAnswer(f.context, 4);
-    EXPECT_TRUE(f.control("DGelb").visible);
-    EXPECT_FALSE(f.control("Button_Richtig").visible);
+    EXPECT_TRUE(f.controls.DGelb.visible);
+    EXPECT_FALSE(f.controls.Button_Richtig.visible);
 }
 
 }  // namespace

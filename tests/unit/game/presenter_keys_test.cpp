@@ -25,8 +25,8 @@ class PresenterKeys : public ::testing::Test, protected GameFixture {
 };
 
 TEST_F(PresenterKeys, EachKeyClicksItsControlAsThePlayerReadsTheScreen) {
-    control("Button_Richtig").visible = true;
-    control("Button_nochmal").visible = true;
+    controls.Button_Richtig.visible = true;
+    controls.Button_nochmal.visible = true;
     const std::pair<int, const char*> cases[] = {
         {'A', "Click_A"},          {'B', "Click_C"},        {'C', "Click_B"},
         {'D', "Click_D"},          {13, "Button_Richtig"},  {'F', "Button_Frage"},
@@ -35,54 +35,54 @@ TEST_F(PresenterKeys, EachKeyClicksItsControlAsThePlayerReadsTheScreen) {
     };
     for (const auto& [key, name] : cases) {
         clicked.clear();
-        EXPECT_TRUE(presenterKeyDown(window, state, key)) << key;
+        EXPECT_TRUE(presenterKeyDown(controls, state, key)) << key;
         EXPECT_EQ(clicked, QStringList{QLatin1String(name)}) << key;
     }
 }
 
 TEST_F(PresenterKeys, ReturnAndPageDownTakeTheButtonInFrontOrTheNextStep) {
     // Answers on request: [Antworten] lies in front of [Richtig ?].
-    control("Button_Richtig").visible = true;
-    control("Antwortenanzeiger").visible = true;
-    presenterKeyDown(window, state, 13);
+    controls.Button_Richtig.visible = true;
+    controls.Antwortenanzeiger.visible = true;
+    presenterKeyDown(controls, state, 13);
     EXPECT_EQ(clicked, QStringList{QStringLiteral("Antwortenanzeiger")});
 
     clicked.clear();
-    control("Antwortenanzeiger").visible = false;
+    controls.Antwortenanzeiger.visible = false;
     state.questionOpen = false;
-    presenterKeyDown(window, state, 34);
+    presenterKeyDown(controls, state, 34);
     EXPECT_EQ(clicked, QStringList{QStringLiteral("Button_Frage")});
 
     clicked.clear();
     state.questionOpen = true;
-    presenterKeyDown(window, state, 34);
+    presenterKeyDown(controls, state, 34);
     EXPECT_EQ(clicked, QStringList{QStringLiteral("Button_Richtig")});
 }
 
 TEST_F(PresenterKeys, AKeyDoesNothingWhereAClickCouldNot) {
     // Hidden, disabled, covered by the help text, or the window not shown.
-    control("Button_Richtig").visible = false;
-    presenterKeyDown(window, state, 13);
-    control("Button_Frage").enabled = false;
-    presenterKeyDown(window, state, 'F');
-    control("HilfeMemo1").visible = true;
-    presenterKeyDown(window, state, 'A');
-    control("HilfeMemo1").visible = false;
+    controls.Button_Richtig.visible = false;
+    presenterKeyDown(controls, state, 13);
+    controls.Button_Frage.enabled = false;
+    presenterKeyDown(controls, state, 'F');
+    controls.HilfeMemo1.visible = true;
+    presenterKeyDown(controls, state, 'A');
+    controls.HilfeMemo1.visible = false;
     window.visible = false;
-    presenterKeyDown(window, state, 'G');
+    presenterKeyDown(controls, state, 'G');
     EXPECT_TRUE(clicked.isEmpty()) << clicked.join(u' ').toStdString();
 }
 
 TEST_F(PresenterKeys, WindowKeysBlankAndSwitchFullScreenAndOtherKeysAreLeftAlone) {
-    EXPECT_TRUE(presenterKeyDown(window, state, 190));
+    EXPECT_TRUE(presenterKeyDown(controls, state, 190));
     EXPECT_TRUE(window.blanked);
-    presenterKeyDown(window, state, 122);
+    presenterKeyDown(controls, state, 122);
     EXPECT_TRUE(window.fullScreen);
-    presenterKeyDown(window, state, 27);
-    presenterKeyDown(window, state, 27);
+    presenterKeyDown(controls, state, 27);
+    presenterKeyDown(controls, state, 27);
     EXPECT_FALSE(window.fullScreen);
     for (int other : {int{'E'}, int{'Z'}, int{'4'}, 32, 9, 33})
-        EXPECT_FALSE(presenterKeyDown(window, state, other));
+        EXPECT_FALSE(presenterKeyDown(controls, state, other));
     EXPECT_TRUE(clicked.isEmpty());
 }
 

@@ -60,4 +60,16 @@ TEST(TextEncoding, ReportsEachCharacterTheEncodingCannotHoldOnce) {
               QString());
 }
 
+TEST(TextEncoding, Windows1252HoldsWhatItsBytesDecodeToAndNothingElse) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const QString character = platform::decodeWindows1252(QByteArray(1, char(byte)));
+        EXPECT_TRUE(platform::windows1252Holds(character[0].unicode())) << byte;
+    }
+    // A C1 control the code page puts a letter in place of, a letter beyond it, surrogates.
+    for (const char16_t unit : {char16_t(0x80), char16_t(0x9F), u'Ł', u'\u2123', char16_t(0xD800),
+                                char16_t(0xDC00), char16_t(0xFFFF)}) {
+        EXPECT_FALSE(platform::windows1252Holds(unit)) << int(unit);
+    }
+}
+
 }  // namespace

@@ -229,7 +229,6 @@ TEST(ExportFileName, ReplacesTheLastFourCharactersWithTheKind) {
 class ExportCommand : public testing::Test {
   protected:
     ExportCommand() {
-        designForm2(window);
         texts.assignDefaults();
         data.questionFileName = folder.filePath(u"quiz.txt"_s);
         data.questionCount = 1;
@@ -240,10 +239,11 @@ class ExportCommand : public testing::Test {
         QFile file(folder.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
-    const QString& caption() { return window[u"Rich_export"_s].caption; }
+    const QString& caption() { return window.Rich_export.caption; }
 
     QTemporaryDir folder;
-    platform::Form window{u"Form2"_s};
+    platform::Form form{u"Form2"_s};
+    const forms::Form2Controls window{form};
     Texts texts;
     QuestionData data;
     designer::ExportState state;
@@ -264,13 +264,13 @@ TEST_F(ExportCommand, RightPressSwitchesTheKindAndEveryPressShowsIt) {
 }
 
 TEST_F(ExportCommand, SpreadsheetGoesThroughTheMemoIntoTheCsvFile) {
-    window[u"Exporttext"_s].text = u"alt"_s;
+    window.Exporttext.text = u"alt"_s;
     state.exportToSpreadsheet = true;
     designer::exportButtonClicked(state, data, window);
     EXPECT_EQ(state.exportFileName, folder.filePath(u"quiz.csv"_s));
     const QStringList lines = spreadsheetLines(data);
-    EXPECT_EQ(window[u"ExportMemo"_s].text, lines.join(u"\r\n"_s));
-    EXPECT_TRUE(window[u"Exporttext"_s].text.isEmpty());
+    EXPECT_EQ(window.ExportMemo.text, lines.join(u"\r\n"_s));
+    EXPECT_TRUE(window.Exporttext.text.isEmpty());
     EXPECT_EQ(fileBytes(u"quiz.csv"_s), spreadsheetFile(lines));
     EXPECT_EQ(fileBytes(u"quiz.rtf"_s), "(missing)");
 }
@@ -279,8 +279,8 @@ TEST_F(ExportCommand, Version5GoesThroughTheRichTextFieldIntoTheRtfFile) {
     designer::exportButtonClicked(state, data, window);
     EXPECT_EQ(state.exportFileName, folder.filePath(u"quiz.rtf"_s));
     const QStringList lines = version5Lines(data);
-    EXPECT_EQ(window[u"Exporttext"_s].text, lines.join(u"\r\n"_s));
-    EXPECT_EQ(window[u"ExportMemo"_s].text, u"ExportMemo"_s);
+    EXPECT_EQ(window.Exporttext.text, lines.join(u"\r\n"_s));
+    EXPECT_EQ(window.ExportMemo.text, u"ExportMemo"_s);
     EXPECT_EQ(fileBytes(u"quiz.rtf"_s), richTextDocument(lines, u"Arial"_s, 8));
 }
 
@@ -289,7 +289,7 @@ TEST_F(ExportCommand, Version5GoesThroughTheRichTextFieldIntoTheRtfFile) {
 TEST_F(ExportCommand, ASecondExportOfASmallerStoreHoldsOnlyItsOwnLines) {
     for (const bool spreadsheet : {false, true}) {
         state.exportToSpreadsheet = spreadsheet;
-        const QString field = spreadsheet ? u"ExportMemo"_s : u"Exporttext"_s;
+        const platform::Control& field = spreadsheet ? window.ExportMemo : window.Exporttext;
         const QString file = spreadsheet ? u"quiz.csv"_s : u"quiz.rtf"_s;
         data.questionCount = 3;
         for (int position = 2; position <= 3; ++position) {
@@ -300,7 +300,7 @@ TEST_F(ExportCommand, ASecondExportOfASmallerStoreHoldsOnlyItsOwnLines) {
         data.questionCount = 1;
         designer::exportButtonClicked(state, data, window);
         const QStringList lines = spreadsheet ? spreadsheetLines(data) : version5Lines(data);
-        EXPECT_EQ(window[field].text, lines.join(u"\r\n"_s));
+        EXPECT_EQ(field.text, lines.join(u"\r\n"_s));
         EXPECT_EQ(fileBytes(file),
                   spreadsheet ? spreadsheetFile(lines) : richTextDocument(lines, u"Arial"_s, 8));
     }
@@ -317,7 +317,7 @@ TEST_F(ExportCommand, AFileThatCannotBeCreatedIsReportedByName) {
                                     folder.filePath(u"fehlt/quiz.csv"_s)));
     }
     // The text was built before the save failed and stays.
-    EXPECT_EQ(window[u"ExportMemo"_s].text, spreadsheetLines(data).join(u"\r\n"_s));
+    EXPECT_EQ(window.ExportMemo.text, spreadsheetLines(data).join(u"\r\n"_s));
 }
 
 }  // namespace

@@ -161,6 +161,40 @@ TEST_F(Writer, TextWhoseBytesWouldReadAsUtf8IsWrittenInUtf8WithItsMark) {
     EXPECT_EQ(loaded.questionStore.at(1).Antwort[3], QStringLiteral("0Ã¼\r\nber"));
 }
 
+// The encoding is decided from the texts before writing: Windows-1252 stays exactly when its
+// bytes would not read back as UTF-8.
+TEST(WriterEncoding, SwitchesToUtf8OnlyWhenTheCodePageBytesWouldReadAsUtf8) {
+    struct Case {
+        const char* name;
+        QString topic;
+        QString lastAnswer;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"plain", QStringLiteral("Tiere"), QStringLiteral("0Kuh"), false},
+        {"umlauts", QStringLiteral("Küche"), QStringLiteral("0Öl"), false},
+        {"lookalike in the last answer", QStringLiteral("Tiere"), QStringLiteral("0Ã¤"), true},
+        {"lookalike beside an umlaut", QStringLiteral("Ã¤rger"), QStringLiteral("0Öl"), false},
+        {"lookalike cut by the line end", QStringLiteral("Tiere"), QStringLiteral("0Ã"), false},
+        {"only what becomes ?", QStringLiteral("Łeba"), QStringLiteral("0ł"), false},
+    };
+    for (const Case& c : cases) {
+        QuestionData data;
+        data.topic = c.topic;
+        data.questionCount = 2;
+        data.questionStore.at(1) = sampleQuestion();
+        data.questionStore.at(1).FZ2 = QStringLiteral("ein Brot?");
+        data.questionStore.at(1).Antwort[1] = QStringLiteral("130");
+        data.questionStore.at(2) = blankQuestion();
+        data.questionStore.at(2).Antwort[4] = c.lastAnswer;
+        const QByteArray bytes = writeQuestions(data);
+        EXPECT_EQ(platform::isUtf8(data.questionFileEncoding), c.utf8) << c.name;
+        // What was written reads back in the encoding it was written in.
+        const platform::TextEncoding read = platform::detectTextEncoding(bytes);
+        EXPECT_EQ(read, data.questionFileEncoding) << c.name;
+    }
+}
+
 TEST_F(Writer, LeavesEveryTabOfTheAnswersAsALineBreak) {
     writeQuestions(data);
     Frage expected = sampleQuestion();

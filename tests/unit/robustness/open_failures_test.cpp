@@ -27,8 +27,7 @@ class OpenFailures : public testing::Test {
 
 TEST_F(OpenFailures, HandbookThatCannotBeOpenedIsNamed) {
     qputenv("KWISLARO_HANDBOOK", "/nirgends/handbuch.html");
-    app.desktop.dispatch(
-        [&] { platform::clickControl(app.form1.form[QStringLiteral("Copyright1")]); });
+    app.desktop.dispatch([&] { platform::clickControl(app.form1.controls.Copyright1); });
     qunsetenv("KWISLARO_HANDBOOK");
     EXPECT_EQ(
         messages(),
@@ -40,7 +39,7 @@ TEST_F(OpenFailures, CelebrationFileThatCannotBeOpenedIsNamed) {
     program.settings.celebrationFile = QStringLiteral("feier.mp3");
     program.game.winnings = 1000000;
     game::GameContext context{services,         program.random, program.questions, program.game,
-                              program.settings, program.texts,  app.form1.form};
+                              program.settings, program.texts,  app.form1.controls};
     game::pointerArrivedUp(context);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("\"feier.mp3\" kann nicht geöffnet werden.")});
 }

@@ -154,7 +154,7 @@ TEST_F(RandomActions, NeverRunIntoAFaultOfTheProgram) {
                         break;
                     case 6:
                         if (control->kind == ControlKind::UpDown) {
-                            platform::spinControl(*form, *control, choice % 2 == 0);
+                            platform::spinControl(*control, choice % 2 == 0);
                         }
                         break;
                     default: {

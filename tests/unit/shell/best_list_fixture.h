@@ -18,7 +18,7 @@ namespace best_list_test {
 // defaults of a start-up sequence.
 class BestListFixture : public ::testing::Test {
   protected:
-    BestListFixture() : bestList(pendingInDir()) { designForm1(form1); }
+    BestListFixture() : bestList(pendingInDir()) {}
 
     // Entries kept for later go to the test's own folder, never to the user's.
     BestList pendingInDir() const {
@@ -30,8 +30,8 @@ class BestListFixture : public ::testing::Test {
     QString folder() const { return dir.path() + QLatin1Char('/'); }
     QString listFile() const { return folder() + BestList::kFileName; }
 
-    QStringList& entries() { return form1[QStringLiteral("Gewinnerliste")].items; }
-    platform::Control& nameField() { return form1[QStringLiteral("NamenEingabe")]; }
+    QStringList& entries() { return form1.Gewinnerliste.items; }
+    platform::Control& nameField() { return form1.NamenEingabe; }
 
     static QString entry(int amount, const QString& name) {
         return formatBestListEntry(amount, padBestListName(name), QStringLiteral("24.12.2026"),
@@ -68,7 +68,8 @@ class BestListFixture : public ::testing::Test {
 
     QTemporaryDir dir;
     QTemporaryDir dataDir;  // the user's data folder
-    platform::Form form1{QStringLiteral("Form1")};
+    platform::Form window{QStringLiteral("Form1")};
+    const forms::Form1Controls form1{window};
     Settings settings;
     BestList bestList;
 };

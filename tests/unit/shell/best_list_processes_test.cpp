@@ -31,8 +31,8 @@ int readCounter(const QString& path) {
 // load, insert and save under the lock, and counts itself in a file under the same lock.
 // Copy 0 inserts the even totals 2 to 400, copy 1 the odd ones 1 to 399.
 int runCopy(const QString& folder, int copy) {
-    platform::Form form1{u"Form1"_s};
-    designForm1(form1);
+    platform::Form window{u"Form1"_s};
+    const forms::Form1Controls form1 = designForm1(window);
     Settings settings;
     settings.bestListFile = folder + BestList::kFileName;
     BestList bestList;
@@ -42,7 +42,7 @@ int runCopy(const QString& folder, int copy) {
                                 std::chrono::seconds(30));
         if (!lock.held()) return 3;
         bestList.load(settings, form1);
-        form1[u"NamenEingabe"_s].text = copy == 0 ? u"A"_s : u"B"_s;
+        form1.NamenEingabe.text = copy == 0 ? u"A"_s : u"B"_s;
         BestList::InsertBestListEntry(2 * i - copy, u"24.12.2026"_s, u"Quiz"_s, form1);
         BestList::save(settings.bestListFile, form1);
         const int count = readCounter(counter);

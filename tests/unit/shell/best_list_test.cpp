@@ -47,7 +47,7 @@ TEST_F(BestListFile, ExistingFileIsLoadedAndTheProbeRemoved) {
     EXPECT_EQ(entries().mid(0, 16), fullList(100).mid(0, 16));
     // The design list was blank: taking over the file's top three is the silent first change.
     EXPECT_FALSE(settings.silentNextChange);
-    EXPECT_FALSE(form1[u"Gewinnerliste"_s].visible);
+    EXPECT_FALSE(form1.Gewinnerliste.visible);
 }
 
 TEST_F(BestListFile, FolderThatDoesNotTakeTheProbeStopsWithTheFileSystemsError) {
@@ -122,7 +122,7 @@ TEST_F(BestListInsert, LowTotalTakesTheLastPlaceOfAFullList) {
     EXPECT_EQ(entries().at(24), u"    100 €             Ana am 24.12.2026: Erdkunde"_s);
     EXPECT_EQ(nameField().text, u"            Ana"_s);
     EXPECT_FALSE(nameField().visible);
-    EXPECT_TRUE(form1[u"Gewinnerliste"_s].visible);
+    EXPECT_TRUE(form1.Gewinnerliste.visible);
 }
 
 TEST_F(BestListInsert, LaterPlayerWithTheSameTotalStandsAbove) {
@@ -165,7 +165,7 @@ TEST_F(BestListLoad, TakesOverSixteenPositionsAndKeepsTheRest) {
     bestList.load(settings, form1);
     EXPECT_EQ(entries().mid(0, 16), file.mid(0, 16));
     EXPECT_EQ(entries().mid(16), memory.mid(16));
-    EXPECT_EQ(form1[u"Gewinnerliste2"_s].items, file);
+    EXPECT_EQ(form1.Gewinnerliste2.items, file);
 }
 
 TEST_F(BestListLoad, DropsDownOnlyWhenAnotherCopyChangedTheTopThree) {
@@ -178,16 +178,16 @@ TEST_F(BestListLoad, DropsDownOnlyWhenAnotherCopyChangedTheTopThree) {
     writeList(lowerChange);
     EXPECT_EQ(bestList.load(settings, form1), DropDown::No);
     EXPECT_EQ(entries().at(3), lowerChange.at(3));
-    EXPECT_FALSE(form1[u"Gewinnerliste"_s].visible);
+    EXPECT_FALSE(form1.Gewinnerliste.visible);
 
     QStringList topChange = lowerChange;
     topChange[2] = entry(2350, u"Oben"_s);
     writeList(topChange);
     EXPECT_EQ(bestList.load(settings, form1), DropDown::Yes);
-    EXPECT_TRUE(form1[u"Gewinnerliste"_s].visible);
+    EXPECT_TRUE(form1.Gewinnerliste.visible);
 
     // The window's own entry, saved and loaded again, drops nothing down.
-    form1[u"Gewinnerliste"_s].visible = false;
+    form1.Gewinnerliste.visible = false;
     EXPECT_EQ(enterName(99000, u"Ana"_s), DropDown::No);
 }
 
@@ -201,7 +201,7 @@ TEST_F(BestListLoad, ShortFileIsReadAsFarAsItGoes) {
     EXPECT_EQ(entries().mid(0, 5), fullList(100).mid(0, 5));
     EXPECT_EQ(entries().mid(5, 11), blankBestList().mid(0, 11));
     EXPECT_EQ(entries().mid(16), fullList(10).mid(16));
-    EXPECT_EQ(form1[u"Gewinnerliste2"_s].items.size(), 5);
+    EXPECT_EQ(form1.Gewinnerliste2.items.size(), 5);
 }
 
 // A file that is there but will not open, root or not: a socket bound at its name.
@@ -350,9 +350,9 @@ TEST_F(BestListLocking, EntryWithoutTheLockIsKeptAndMergedOnceLater) {
                   std::chrono::minutes(1));
     ASSERT_TRUE(other->held());
     bestList.lockWait = std::chrono::milliseconds(50);
-    form1.caption = u"Quiz"_s;
+    form1.form.caption = u"Quiz"_s;
     QStringList captionsWhileWaiting;
-    bestList.whileWaiting = [&] { captionsWhileWaiting << form1.caption; };
+    bestList.whileWaiting = [&] { captionsWhileWaiting << form1.form.caption; };
     nameField().text = u"Ana"_s;
     const BestList::NameEntry entry =
         bestList.enterName(500, u"24.12.2026"_s, u"Erdkunde"_s, settings, form1);
@@ -360,7 +360,7 @@ TEST_F(BestListLocking, EntryWithoutTheLockIsKeptAndMergedOnceLater) {
     EXPECT_TRUE(entry.keptForLater);
     ASSERT_FALSE(captionsWhileWaiting.isEmpty());
     EXPECT_EQ(captionsWhileWaiting.front(), BestList::kSavingCaption);
-    EXPECT_EQ(form1.caption, u"Quiz"_s);
+    EXPECT_EQ(form1.form.caption, u"Quiz"_s);
     EXPECT_EQ(fileLines(), blankBestList());
     EXPECT_EQ(entries().at(0), this->entry(500, u"Ana"_s));
     bestList.load(settings, form1);  // still locked: still waiting

@@ -120,11 +120,7 @@ QByteArray bitmap(int width, int height) {
 
 class LanguageTexts : public ::testing::Test {
   protected:
-    LanguageTexts() {
-        designForm1(game);
-        designForm2(designer);
-        texts.assignDefaults();
-    }
+    LanguageTexts() { texts.assignDefaults(); }
 
     void write(const QString& name, const QByteArray& content) const {
         QFile file(dir.filePath(name));
@@ -132,7 +128,8 @@ class LanguageTexts : public ::testing::Test {
         file.write(content);
     }
     void load(const QString& code, const QString& folder = {}) {
-        LoadLanguageTexts(code, game, designer, texts, folder.isEmpty() ? dir.path() : folder);
+        LoadLanguageTexts(code, gameControls, designerControls, texts,
+                          folder.isEmpty() ? dir.path() : folder);
     }
     // Every target of the table, to see that nothing else changed.
     QStringList allTargets() {
@@ -145,6 +142,8 @@ class LanguageTexts : public ::testing::Test {
     QTemporaryDir dir;
     Form game{u"Form1"_s};
     Form designer{u"Form2"_s};
+    const forms::Form1Controls gameControls{game};
+    const forms::Form2Controls designerControls{designer};
     Texts texts;
     Windows windows{game, designer, texts};
 };
@@ -197,7 +196,9 @@ TEST_F(LanguageTexts, SecondLoadWinsWhereItSuppliesTexts) {
 
 TEST_F(LanguageTexts, Utf8FileIsReadAsUtf8WithOrWithoutItsMark) {
     for (const QByteArray& mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
-        write(kLanguageFileName, mark + "#1000\r\nPL[Pytanie \xC5\x82\xC3\xB3" "d\xC5\xBA]\r\n");
+        write(kLanguageFileName, mark +
+                                     "#1000\r\nPL[Pytanie \xC5\x82\xC3\xB3"
+                                     "d\xC5\xBA]\r\n");
         load(u"PL"_s);
         EXPECT_EQ(game[u"Button_Frage"_s].caption, u"Pytanie łódź"_s) << mark.size();
     }
@@ -246,14 +247,14 @@ TEST_F(LanguageTexts, EachFileMissingFromTheWorkingFolderComesFromTheInstalledOn
     writeInstalled(kLanguageFileName, "#1000\r\nEN[Installed]\r\n");
     writeInstalled(u"EN.BMP"_s, bitmap(201, 202));
 
-    LoadLanguageTexts(u"EN"_s, game, designer, texts, dir.path(), installed.path());
+    LoadLanguageTexts(u"EN"_s, gameControls, designerControls, texts, dir.path(), installed.path());
     EXPECT_EQ(game[u"Button_Frage"_s].caption, u"Installed"_s);
     EXPECT_EQ(picture().picture, installed.filePath(u"EN.BMP"_s));
 
     // The working folder's own file wins; the picture it lacks still comes from the
     // installation.
     write(kLanguageFileName, "#1000\r\nEN[Working]\r\n");
-    LoadLanguageTexts(u"EN"_s, game, designer, texts, dir.path(), installed.path());
+    LoadLanguageTexts(u"EN"_s, gameControls, designerControls, texts, dir.path(), installed.path());
     EXPECT_EQ(game[u"Button_Frage"_s].caption, u"Working"_s);
     EXPECT_EQ(picture().picture, installed.filePath(u"EN.BMP"_s));
 }
