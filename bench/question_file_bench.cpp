@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench_questions.h"
+#include "silent_load_view.h"
 #include "platform/atomic_writer.h"
 #include "platform/line_reader.h"
 #include "questions/question_data.h"
@@ -22,15 +23,7 @@ namespace {
 using bench::kQuestions;
 using bench::questionFile;
 
-class SilentLoadView : public QuestionLoadView {
-  public:
-    void setStandardCaption() override {}
-    void appendTopicToCaption(const QString&) override {}
-    void showAuthor(const QString&) override {}
-    void reportMissingFile(const QString&) override {}
-    void reportFaultyQuestion(std::int32_t) override {}
-    void finishLoad(std::int32_t) override {}
-};
+using bench::SilentLoadView;
 
 void BM_Baseline_SplitRawLines(benchmark::State& state) {
     const QByteArray& content = questionFile();

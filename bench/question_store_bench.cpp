@@ -1,6 +1,7 @@
 // The question store beside its floors at 10000 questions: decoding the texts, the file
-// tool's check and opening the designer.
+// tool's check, opening the designer, and refusing a file larger than the format allows.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,9 +10,12 @@
 #include <vector>
 
 #include "bench_questions.h"
+#include "silent_load_view.h"
 #include "check_command.h"
+#include "platform/errors.h"
 #include "platform/line_reader.h"
 #include "platform/text_codec.h"
+#include "questions/question_file_reader.h"
 #include "window_harness.h"
 
 namespace {
@@ -117,5 +121,71 @@ void BM_DesignerOpen1(benchmark::State& state) {
     runDesignerOpen(state, oneQuestionFile());
 }
 BENCHMARK(BM_DesignerOpen1)->Unit(benchmark::kMillisecond);
+
+// A file of the given number of sections, numbered on: copies of the 10000-question file's
+// first section, or sections of one-letter texts.
+QString manySectionsFile(QTemporaryDir& folder, int sections, bool shortSections) {
+    const QByteArray& content = questionFile();
+    const qsizetype firstSection = content.indexOf("\r\n[1]\r\n") + 2;
+    const QByteArray section =
+        content.sliced(firstSection, content.indexOf("\r\n[2]\r\n") + 2 - firstSection);
+    const QByteArray body =
+        shortSections ? QByteArray(
+                            "FZ1=a\r\nFZ2=\r\nFZ3=\r\nMin=0\r\nMax=100\r\nAntwort_1=1a\r\n"
+                            "Antwort_2=0b\r\nAntwort_3=0c\r\nAntwort_4=0d\r\n\r\n")
+                      : section.sliced(section.indexOf('\n') + 1);
+    const QString path = folder.filePath(QStringLiteral("riesig.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return path;
+    file.write(content.first(firstSection));
+    QByteArray block;
+    for (int number = 1; number <= sections; ++number) {
+        block += '[' + QByteArray::number(number) + "]\r\n" + body;
+        if (block.size() > (1 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    file.write(block);
+    return path;
+}
+
+long peakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The game's load of a file of 1000000 sections, refused: about 360 MB, or 70 MB of short
+// sections, under the size that is refused unread. The peak resident memory of the whole
+// process is reported; run one benchmark alone to read it.
+void runRefusal(benchmark::State& state, bool shortSections) {
+    QTemporaryDir folder;
+    const QString path = manySectionsFile(folder, 1000000, shortSections);
+    auto data = std::make_unique<QuestionData>();
+    bench::SilentLoadView view;
+    const long before = peakResidentKilobytes();
+    for (auto _ : state) {
+        data->resetStoreToBlank();
+        try {
+            readQuestionFile(*data, path, view);
+            state.SkipWithError("the file was not refused");
+        } catch (const platform::Error&) {
+        }
+    }
+    state.counters["peak_MB"] = static_cast<double>(peakResidentKilobytes()) / 1024.0;
+    state.counters["peak_growth_MB"] =
+        static_cast<double>(peakResidentKilobytes() - before) / 1024.0;
+}
+
+void BM_RefuseOversizedFile(benchmark::State& state) {
+    runRefusal(state, false);
+}
+BENCHMARK(BM_RefuseOversizedFile)->Unit(benchmark::kMillisecond);
+
+void BM_RefuseManyShortSections(benchmark::State& state) {
+    runRefusal(state, true);
+}
+BENCHMARK(BM_RefuseManyShortSections)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,14 +17,26 @@
 
 namespace bench {
 
-// One QApplication for the whole benchmark binary, offscreen unless told otherwise.
+// The one QApplication of the benchmark binary, made by the first benchmark that needs it,
+// offscreen unless told otherwise. main destroys it before the process exits, while Qt's own
+// globals still exist: left to the exit's destructors it would outlive some of them.
+inline std::unique_ptr<QApplication>& applicationSlot() {
+    static std::unique_ptr<QApplication> application;
+    return application;
+}
+
 inline QApplication& qtApplication() {
     static int argc = 1;
     static char name[] = "kwislaro-bench";
     static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
+    std::unique_ptr<QApplication>& application = applicationSlot();
+    if (!application) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+    return *application;
 }
 
 class WindowHarness {

@@ -4,8 +4,10 @@
 #include <QFileInfo>
 
 #include "designer/edit_fields.h"
+#include "platform/errors.h"
 #include "questions/check/question_file_check.h"
 #include "questions/check/report_text.h"
+#include "questions/question_file_bytes.h"
 #include "questions/question_table.h"
 
 namespace designer {
@@ -43,6 +45,16 @@ platform::ListDialogOptions findingsList(const QString& fileName, const CheckRep
     return list;
 }
 
+// A file the game refuses for its size is checked no further: the refusal is the report.
+CheckReport checkedFile(QFile& file) {
+    try {
+        const std::optional<QByteArray> bytes = readQuestionFileBytes(file);
+        return checkQuestionFile(bytes.value_or(QByteArray()));
+    } catch (const platform::Error& refusal) {
+        return refusedFileReport(refusal.text());
+    }
+}
+
 }  // namespace
 
 void checkQuestionFileOnDisk(DesignerContext& context) {
@@ -56,7 +68,7 @@ void checkQuestionFileOnDisk(DesignerContext& context) {
                 : QStringLiteral("Die Fragendatei „%1“ kann nicht gelesen werden.").arg(fileName));
         return;
     }
-    const CheckReport report = checkQuestionFile(file.readAll());
+    const CheckReport report = checkedFile(file);
     const std::optional<int> row = context.services.listDialog(findingsList(fileName, report));
     if (!row || *row < 0 || *row >= report.findings.size()) return;
     const int section = report.findings[*row].section;

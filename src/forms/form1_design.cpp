@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 
+#include "forms/accessible_names.h"
 #include "forms/classroom_design.h"
 #include "forms/design_constants.h"
 #include "forms/design_helpers.h"
@@ -459,7 +460,9 @@ Form1Controls::Form1Controls(Form& window)
       Timer1(addTimer(form, u"Timer1"_s, 40)),
       Timer2(addTimer(form, u"Timer2"_s, 40)),
       KurzAnzeige(addTimer(form, u"KurzAnzeige"_s, 100)),
-      classroom(form) {}
+      classroom(form) {
+    nameGameWindowControls(form);
+}
 
 Control& Form1Controls::answerLabel(int position) const {
     return pickByPosition(position, Antwort_A, Antwort_B, Antwort_C, Antwort_D);

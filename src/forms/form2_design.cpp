@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 
+#include "forms/accessible_names.h"
 #include "forms/design_constants.h"
 #include "forms/design_helpers.h"
 
@@ -199,6 +200,7 @@ Control& addAnswerLetter(Form& form, const AnswerSlot& slot) {
     letter.alignment = Alignment::Center;
     letter.color = kDeepBlue;
     letter.font = fontInPixels(u"Arial"_s, 19, kBold, kYellow);
+    letter.takesFocus = true;
     return letter;
 }
 
@@ -400,6 +402,7 @@ Form2Controls::Form2Controls(Form& window)
     UpDownFragen.associate = &FragenPointer;
     UpDown_Fragen_10.associate = &FragenPointer10;
     UpDown_Fragen_100.associate = &FragenPointer100;
+    nameDesignerControls(form);
 }
 
 Control& Form2Controls::answerField(int answer) const {

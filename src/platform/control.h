@@ -98,6 +98,11 @@ struct Control {
     QString text;     // edit, memo and rich-text fields; lines separated by CR LF
     QString hint;
     bool showHint = false;
+    // What a screen reader calls the control: its name while a label or button shows no
+    // caption of its own, and its description always.
+    QString accessibleName;
+    // Labels: reached by Tab like a button, and clicked by Space or Enter.
+    bool takesFocus = false;
     int maxLength = 0;  // 0: no limit
     // Multi-line fields: the lines the field shows and keeps. Typing that would put text
     // beyond them, or add a line beyond them, is refused with a notice. 0: no limit.

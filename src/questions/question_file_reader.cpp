@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/text_encoding.h"
 #include "questions/key_values.h"
+#include "questions/question_file_bytes.h"
 #include "questions/question_text.h"
 #include "questions/section_reading.h"
 
@@ -149,10 +150,11 @@ void readQuestions(QuestionData& data, LineReader& reader, QuestionLoadView& vie
 }
 
 void readQuestionFile(QuestionData& data, const QString& fileName, QuestionLoadView& view) {
-    std::optional<LineReader> reader = LineReader::tryFromFile(fileName);
-    if (!reader) {
+    std::optional<QByteArray> bytes = readQuestionFileBytes(fileName);
+    if (!bytes) {
         view.reportMissingFile(fileName);
         return;
     }
-    readQuestions(data, *reader, view);
+    LineReader reader(std::move(*bytes));
+    readQuestions(data, reader, view);
 }

@@ -13,7 +13,9 @@
 void readQuestions(QuestionData& data, platform::LineReader& reader, QuestionLoadView& view);
 
 // Reads the whole file first, so it is closed whatever the load meets; a file that cannot
-// be opened is reported on view and changes nothing.
+// be opened is reported on view and changes nothing. A file larger than the format allows
+// throws platform::Error as soon as that is clear (question_file_bytes.h), and nothing is
+// stored.
 void readQuestionFile(QuestionData& data, const QString& fileName, QuestionLoadView& view);
 
 // The refusal of a "Fragen" value the store cannot hold.

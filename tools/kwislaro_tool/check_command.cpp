@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/errors.h"
 #include "questions/check/question_file_check.h"
 #include "questions/check/report_text.h"
+#include "questions/question_file_bytes.h"
 
 namespace {
 
@@ -22,12 +24,24 @@ std::optional<QByteArray> readWholeFile(const QString& path, QString& reason) {
         reason = QStringLiteral("ein Ordner ohne Fragendateien *.txt");
     } else if (!file.open(QIODevice::ReadOnly)) {
         reason = QStringLiteral("kein Zugriff");
+    } else if (std::optional<QByteArray> bytes = readQuestionFileBytes(file)) {
+        return bytes;
     } else {
-        QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError) return bytes;
         reason = QStringLiteral("Lesefehler");
     }
     return std::nullopt;
+}
+
+// A file the game refuses for its size is checked no further: what the game says is the
+// report.
+CheckReport checkedFile(const QString& path, QString& reason) {
+    try {
+        const std::optional<QByteArray> bytes = readWholeFile(path, reason);
+        if (!bytes) return {};
+        return checkQuestionFile(*bytes);
+    } catch (const platform::Error& refusal) {
+        return refusedFileReport(refusal.text());
+    }
 }
 
 // A folder stands for the question files in it, so a teacher can check a whole folder.
@@ -65,15 +79,14 @@ int runCheckCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     int unreadable = 0;
     for (const QString& path : files) {
         QString reason;
-        const std::optional<QByteArray> bytes = readWholeFile(path, reason);
-        if (!bytes) {
+        const CheckReport report = checkedFile(path, reason);
+        if (!reason.isEmpty()) {
             err << QStringLiteral("%1: Die Datei kann nicht gelesen werden (%2).\n")
                        .arg(path, reason);
             ++unreadable;
             exitCode = kUnreadable;
             continue;
         }
-        const CheckReport report = checkQuestionFile(*bytes);
         for (const Finding& finding : report.findings) {
             out << location(path, finding) << QStringLiteral(": ") << severityWord(finding.severity)
                 << QStringLiteral(": ") << finding.text << '\n';

@@ -1,5 +1,6 @@
 """Runs two commands alternately, each ended at its first frame by the preloaded SHIM, and
-prints median wall time and peak memory of each and their ratios.
+prints median wall time and peak memory of each and their ratios (for the time, the median
+of the ratios of runs side by side).
 Usage: paired_runs.py SHIM RUNS LABEL -- PROGRAM ARGS... -- FLOOR ARGS..."""
 import os
 import statistics
@@ -35,10 +36,13 @@ def main():
                      statistics.median(m for _, m in values))
               for name, values in results.items()}
     (p_time, p_mem), (f_time, f_mem) = median["program"], median["floor"]
+    # Each run against the one beside it, so that a machine whose speed drifts moves both.
+    pair_ratio = statistics.median(
+        p / f for (p, _), (f, _) in zip(results["program"], results["floor"]))
     print(f"{label}: first frame {p_time:.1f} ms vs {f_time:.1f} ms "
-          f"= {p_time / f_time:.2f}x; peak memory {p_mem:.1f} MB vs {f_mem:.1f} MB "
-          f"= {p_mem / f_mem:.2f}x (medians of {runs} alternating runs)")
-
+          f"= {pair_ratio:.2f}x; peak memory {p_mem:.1f} MB vs {f_mem:.1f} MB "
+          f"= {p_mem / f_mem:.2f}x (medians of {runs} alternating runs; the time ratio "
+          f"the median of each pair's)")
 
 if __name__ == "__main__":
     main()

@@ -46,6 +46,8 @@ class NumberedReader {
     }
     // The number of the line read last.
     int line() const { return line_; }
+    // The number of the line that holds the byte at offset.
+    int lineAt(qsizetype offset) const { return numbers_.lineAt(offset); }
     bool atEnd() const { return reader_.atEnd(); }
     platform::TextEncoding encoding() const { return reader_.encoding(); }
     QString decode(QByteArrayView bytes) const { return platform::decodeText(bytes, encoding()); }
@@ -81,6 +83,7 @@ class LoadCheck {
                                      "einzige Zeile. Im Editor als „Windows (CR LF)“ speichern."));
             loneLineFeedsReported_ = true;
         }
+        reportNulBytes(bytes);
     }
 
     CheckedFile run() {
@@ -97,6 +100,19 @@ class LoadCheck {
     }
 
   private:
+    // Once, at the first: a file of binary data would bring one on every line.
+    void reportNulBytes(QByteArrayView bytes) {
+        const qsizetype endOfFile = bytes.indexOf('\x1a');  // the game reads no further
+        const QByteArrayView read = endOfFile < 0 ? bytes : bytes.first(endOfFile);
+        const qsizetype first = read.indexOf('\0');
+        if (first < 0) return;
+        file_.add(reader_.lineAt(first), 0, Severity::warning,
+                  QStringLiteral("Die Datei enthält %1 NUL-Zeichen (Byte 0), das erste in dieser "
+                                 "Zeile; eine Fragendatei ist reiner Text, so ein Zeichen kommt "
+                                 "meist aus einer beschädigten Datei oder einem anderen Format.")
+                      .arg(read.count('\0')));
+    }
+
     QByteArrayView readLine() {
         const QByteArrayView line = reader_.read();
         noteLoneLineFeed(line);

@@ -46,6 +46,13 @@ void checkLadder(CheckedFile& file, CheckReport& report) {
 
 }  // namespace
 
+CheckReport refusedFileReport(const QString& refusal) {
+    CheckReport report;
+    report.findings.append(Finding{0, 0, Severity::error, refusal});
+    report.gameReportsError = true;
+    return report;
+}
+
 CheckReport checkQuestionFile(QByteArrayView bytes) {
     CheckedFile file = checkLoading(bytes);
     checkQuestions(file);

@@ -28,5 +28,8 @@ struct CheckReport {
 // Reads a question file's bytes by the game's own rules and says what a teacher should fix:
 // what stops the load, what loads but plays wrong, and how far the questions reach.
 CheckReport checkQuestionFile(QByteArrayView bytes);
+// The report of a file the game refuses before reading it (question_file_bytes.h): the
+// refusal, an error of the whole file.
+CheckReport refusedFileReport(const QString& refusal);
 
 }  // namespace questions::check

@@ -43,6 +43,8 @@ bool clicksFromMouse(ControlKind kind) {
 
 template <typename TextArea>
 void setUpTextArea(TextArea* area) {
+    // Tab goes on to the next control, as in every other field; no field's text holds a TAB.
+    area->setTabChangesFocus(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -63,6 +65,7 @@ ControlView::ControlView(platform::Desktop& desktop, platform::Form& form,
     : QObject(parent), desktop_(desktop), form_(form), control_(control) {
     widget_ = createWidget(parent);
     widget_->setObjectName(control.name);
+    if (control.takesFocus) widget_->setFocusPolicy(Qt::StrongFocus);
     widget_->installEventFilter(this);
     connectSignals();
 }
@@ -191,6 +194,10 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             if (watched == widget_) onKey(static_cast<QKeyEvent&>(*event));
             break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (watched == widget_) showFocus(event->type() == QEvent::FocusIn);
+            break;
         default:
             break;
     }
@@ -218,7 +225,23 @@ void ControlView::onRelease(QObject* watched, const QMouseEvent& event) {
     dispatch(click);
 }
 
+void ControlView::showFocus(bool focused) {
+    // A label that takes the focus shows it with a frame in its text's colour.
+    auto* label = qobject_cast<QLabel*>(widget_);
+    if (!label || !control_.takesFocus) return;
+    constexpr int kFocusFrameWidth = 2;
+    label->setLineWidth(kFocusFrameWidth);
+    label->setFrameStyle(focused ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
 void ControlView::onKey(const QKeyEvent& event) {
+    if (control_.takesFocus && control_.onClick &&
+        (event.key() == Qt::Key_Space || event.key() == Qt::Key_Return ||
+         event.key() == Qt::Key_Enter)) {
+        const std::function<void()> click = control_.onClick;
+        dispatch(click);
+        return;
+    }
     const int key = virtualKeyFromQtKey(event.key());
     if (key == 0 || !control_.onKeyDown) return;
     const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);

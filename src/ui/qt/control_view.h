@@ -39,6 +39,7 @@ class ControlView : public QObject {
     void onPress(QObject* watched, const QMouseEvent& event);
     void onRelease(QObject* watched, const QMouseEvent& event);
     void onKey(const QKeyEvent& event);
+    void showFocus(bool focused);
     void dispatch(const std::function<void()>& handler);
 
     platform::Desktop& desktop_;

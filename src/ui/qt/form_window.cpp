@@ -65,6 +65,20 @@ FormWindow::FormWindow(platform::Desktop& desktop, platform::Form& form)
         }
     }
     controlsSeen_ = form.controls().size();
+    orderTabChain();
+}
+
+void FormWindow::orderTabChain() {
+    // Tab follows the design's order of the controls, not the stacking that built them
+    // graphic ones first.
+    QWidget* previous = nullptr;
+    for (const platform::Control& control : form_.controls()) {
+        if (!ControlView::isDrawn(control.kind)) continue;
+        QWidget* widget = client_->findChild<QWidget*>(control.name, Qt::FindDirectChildrenOnly);
+        if (!widget || !(widget->focusPolicy() & Qt::TabFocus)) continue;
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 FormWindow::~FormWindow() = default;
@@ -79,6 +93,11 @@ const TimerView* FormWindow::timerView(const QString& controlName) const {
 void FormWindow::addMissingViews() {
     // Controls added while the program runs get their widgets late, in the same stacking.
     auto& controls = form_.controls();
+    if (controlsSeen_ == controls.size()) return;
+    const struct TabOrder {
+        FormWindow& window;
+        ~TabOrder() { window.orderTabChain(); }
+    } tabOrder{*this};
     for (; controlsSeen_ < controls.size(); ++controlsSeen_) {
         platform::Control& control = controls[controlsSeen_];
         if (control.kind == ControlKind::Timer) {

@@ -44,6 +44,7 @@ class FormWindow : public QMainWindow {
 
   private:
     void addMissingViews();
+    void orderTabChain();
     void letMenuKeysPass(QWidget* widget);
     void showCentredFirstTime();
     void syncScreenState();

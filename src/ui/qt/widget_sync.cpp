@@ -229,10 +229,22 @@ void pushGeometry(QWidget& widget, const Control& control, PushedProperties& pus
     if (changed(pushed.geometry, geometry)) widget.setGeometry(geometry);
 }
 
+// A label or button is called by its caption; the design's name stands in while it has none.
+void pushAccessibleName(QWidget& widget, const Control& control, PushedProperties& pushed) {
+    if (control.accessibleName.isEmpty()) return;
+    const bool captioned = isLabel(control.kind) || control.kind == ControlKind::Button;
+    const QString name =
+        captioned && !control.caption.isEmpty() ? QString() : control.accessibleName;
+    if (!changed(pushed.accessibleName, name)) return;
+    widget.setAccessibleName(name);
+    widget.setAccessibleDescription(control.accessibleName);
+}
+
 }  // namespace
 
 void pushProperties(QWidget& widget, const Control& control, bool showHints,
                     PushedProperties& pushed) {
+    pushAccessibleName(widget, control, pushed);
     if (control.visible) {
         pushGeometry(widget, control, pushed, pushKindProperties(widget, control, pushed));
         if (changed(pushed.enabled, control.enabled)) widget.setEnabled(control.enabled);

@@ -36,6 +36,7 @@ struct PushedProperties {
     std::optional<int> focusRequests;
     std::optional<int> maxLength;
     std::optional<bool> readOnly;
+    std::optional<QString> accessibleName;
 };
 
 // Pushes what changed of the properties the control's kind shows to the widget made for it.

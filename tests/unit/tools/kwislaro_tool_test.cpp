@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "../questions/check/check_fixture.h"
+#include "questions/question_file_bytes.h"
 #include "subcommands.h"
 
 namespace {
@@ -52,6 +53,22 @@ class Tool : public testing::Test {
   private:
     QTemporaryDir folder_;
 };
+
+// The game refuses a file of a size no question file can have before reading it; the check
+// says so as its one error, and reads no more of it either.
+TEST_F(Tool, CheckReportsAFileTheGameRefusesForItsSize) {
+    const QString path = write("riesig.txt", {});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(kLargestQuestionFileBytes + 1));
+    file.close();
+    const ToolRun run = runWith({QStringLiteral("check"), path});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(
+        run.out.startsWith(path + QStringLiteral(": Fehler: Die Fragendatei ist 128 MB groß;")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.err.isEmpty());
+}
 
 TEST_F(Tool, CheckExitsByTheWorstFileItMet) {
     struct Case {

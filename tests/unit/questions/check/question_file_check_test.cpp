@@ -135,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         // What loads but plays wrong.
         FindingCase{"lone_line_feed", setLine(keyLine(2, kFZ1), "FZ1=a\nFZ2="), keyLine(2, kFZ1), W,
                     "LF ohne CR"},
+        FindingCase{"nul_byte", setLine(keyLine(2, kFZ2), QByteArray("FZ2=a\0b\0", 8)),
+                    keyLine(2, kFZ2), W, "enthält 2 NUL-Zeichen (Byte 0), das erste in dieser"},
         FindingCase{"no_right_answer", setLine(keyLine(6, kAnswer1), "Antwort_1=0Paris"),
                     sectionLine(6), E, "keine richtige Antwort"},
         FindingCase{"two_right_answers", setLine(keyLine(6, kAnswer2), "Antwort_2=1Lyon"),
