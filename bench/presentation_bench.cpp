@@ -72,6 +72,30 @@ void BM_FrageClickFullScreen1080(benchmark::State& state) {
 }
 BENCHMARK(BM_FrageClickFullScreen1080)->Unit(benchmark::kMicrosecond);
 
+// [Noch einmal] after a game that ended with the winnings taken, until the view has painted
+// the new game's frame. Each round plays the question and the end untimed.
+void BM_NochEinmalFullScreen1080(benchmark::State& state) {
+    FullScreenProgram bench;
+    if (!bench.fillsTheScreen) state.SkipWithError("no full screen of 1920 x 1080");
+    bench::WindowHarness& harness = bench.harness;
+    platform::Form& window = harness.game();
+    platform::Control& stop = window[QStringLiteral("Button_aufhoeren")];
+    platform::Control& again = window[QStringLiteral("Button_nochmal")];
+    for (auto _ : state) {
+        state.PauseTiming();
+        harness.application->program.game.gamesLeft = 2;
+        harness.frageRound();
+        harness.click(stop);
+        bench.awaitFrame(bench.counter.frames);
+        if (!again.visible) state.SkipWithError("the game did not end");
+        state.ResumeTiming();
+        const int before = bench.counter.frames;
+        harness.click(again);
+        bench.awaitFrame(before);
+    }
+}
+BENCHMARK(BM_NochEinmalFullScreen1080)->Unit(benchmark::kMicrosecond);
+
 // One 40 ms tick of the level pointer on its way up the ladder.
 void BM_PointerTickFullScreen1080(benchmark::State& state) {
     FullScreenProgram bench;

@@ -11,6 +11,7 @@
 #include "ui/qt/qt_desktop_view.h"
 #include "ui/qt/qt_services.h"
 #include "ui/qt/qt_sheet_output.h"
+#include "ui/qt/qt_table_output.h"
 #include "ui/qt/qt_undo_history.h"
 #include "ui/qt/translations.h"
 
@@ -33,12 +34,15 @@ int main(int argc, char** argv) {
     // The designer's undo stack and printing outlive the windows that use them.
     ui::qt::QtUndoHistory designerHistory;
     ui::qt::QtSheetOutput sheetOutput;
+    ui::qt::QtTableOutput rankingOutput;
     Application application(services);
     application.form2.useUndoHistory(designerHistory);
     application.form2.useSheetOutput(sheetOutput);
+    application.form1.useTableOutput(rankingOutput);
     ui::qt::QtDesktopView view(application.desktop);
     services.beforeModal = [&view] { view.sync(); };
     sheetOutput.beforeModal = services.beforeModal;
+    rankingOutput.beforeModal = services.beforeModal;
     application.start();
     if (application.desktop.ended()) return 0;
     return QApplication::exec();

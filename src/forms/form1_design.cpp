@@ -25,6 +25,8 @@ constexpr platform::Rgb kSecuredPurple = 0x800080;
 constexpr unsigned kBold = static_cast<unsigned>(FontStyle::Bold);
 // The button band overlaps the picture's last row.
 constexpr int kButtonBandTop = kBackgroundHeight - 1;
+// Where an answer's mark symbol starts in its box; the answer's text keeps left of it.
+constexpr int kMarkSymbolOffset = 276;
 
 const QString kBlankBestListEntry = u"      0 € ----------"_s;
 
@@ -165,8 +167,15 @@ Control& addAnswerText(Form& form, const AnswerField& field) {
     text.alignment = Alignment::Center;
     text.transparent = true;
     text.font = fontInPoints(u"Arial"_s, 10, kBold);
-    // The field right of the letter, inside the frame; all four answers match in size.
-    text.fit = {field.textLeft, field.boxTop + 5, field.textWidth, 55, text.font.pixelHeight, 26,
+    // The field right of the letter and left of the mark symbol, inside the frame; all four
+    // answers match in size.
+    const int markSymbolLeft = field.boxLeft + kMarkSymbolOffset;
+    text.fit = {field.textLeft,
+                field.boxTop + 5,
+                markSymbolLeft - 4 - field.textLeft,
+                55,
+                text.font.pixelHeight,
+                26,
                 u"answers"_s};
     return text;
 }
@@ -182,7 +191,7 @@ Control& addMarkFrame(Form& form, const AnswerField& field) {
 
 Control& addMarkSymbol(Form& form, const AnswerField& field) {
     Control& symbol = addControl(form, u"markSymbol"_s + field.component, ControlKind::Image,
-                                 field.boxLeft + 276, field.boxTop + 19, 26, 26);
+                                 field.boxLeft + kMarkSymbolOffset, field.boxTop + 19, 26, 26);
     symbol.visible = false;
     symbol.stretch = true;
     return symbol;
@@ -445,6 +454,10 @@ Form1Controls::Form1Controls(Form& window)
           addMenuItem(form, u"Fragendateibearbeiten1"_s, Datei1, u"Fragendatei bearbeiten"_s))),
       Schriftart1(addMenuItem(form, u"Schriftart1"_s, Datei1, u"Schriftart"_s)),
       AuswertungSpeichern1(addEvaluationMenuItem(form, Datei1)),
+      rankingPrintItem(
+          hidden(addMenuItem(form, u"rankingPrintItem"_s, Datei1, u"Bestenliste drucken …"_s))),
+      rankingPdfItem(
+          hidden(addMenuItem(form, u"rankingPdfItem"_s, Datei1, u"Bestenliste als PDF …"_s))),
       Beende1(addMenuItem(form, u"Beende1"_s, Datei1, u"Beenden"_s)),
       viewMenu(addMenu(form, u"viewMenu"_s, u"Ansicht"_s)),
       fullScreenItem(
@@ -455,6 +468,8 @@ Form1Controls::Form1Controls(Form& window)
       anzeigen1(addMenuItem(form, u"anzeigen1"_s, Bestenliste2, u"anzeigen"_s)),
       speichern1(hidden(addMenuItem(form, u"speichern1"_s, Bestenliste2, u"speichern"_s))),
       laden1(addMenuItem(form, u"laden1"_s, Bestenliste2, u"laden"_s)),
+      rankingItem(withKeyShown(
+          addMenuItem(form, u"rankingItem"_s, Bestenliste2, u"Rangliste zeigen"_s), u"R"_s)),
       classMenu(form),
       Hilfe1(addMenu(form, u"Hilfe1"_s, u"Hilfe"_s)),
       Timer1(addTimer(form, u"Timer1"_s, 40)),

@@ -118,6 +118,9 @@ struct Form1Controls {
     platform::Control& Fragendateibearbeiten1;
     platform::Control& Schriftart1;
     platform::Control& AuswertungSpeichern1;
+    // The best list on paper; shown with the best list's menu.
+    platform::Control& rankingPrintItem;
+    platform::Control& rankingPdfItem;
     platform::Control& Beende1;
     platform::Control& viewMenu;
     platform::Control& fullScreenItem;
@@ -126,6 +129,7 @@ struct Form1Controls {
     platform::Control& anzeigen1;
     platform::Control& speichern1;
     platform::Control& laden1;
+    platform::Control& rankingItem;
     ClassMenu classMenu;
     platform::Control& Hilfe1;
 

@@ -36,6 +36,14 @@ void clickFirstReachable(const forms::Form1Controls& window, const Candidates& c
     }
 }
 
+// A hidden menu (the best list's, without the B switch) offers none of its items.
+void runMenuCommand(const platform::Form& window, platform::Control& item) {
+    if (!item.visible || !item.enabled || !item.onClick) return;
+    const platform::Control* menu = window.find(item.parent);
+    if (menu && !menu->visible) return;
+    item.onClick();
+}
+
 }  // namespace
 
 std::vector<PresenterKey> presenterKeys(const forms::Form1Controls& w) {
@@ -48,7 +56,7 @@ std::vector<PresenterKey> presenterKeys(const forms::Form1Controls& w) {
         {'2', Effect::Click, {&w.Click_Jo_Tel}},     {'3', Effect::Click, {&w.Click_Jo_Pub}},
         {'N', Effect::Click, {&w.Button_nochmal}},   {kPageDown, Effect::NextStep, {}},
         {kFullStop, Effect::BlankScreen, {}},        {kF11, Effect::ToggleFullScreen, {}},
-        {kEscape, Effect::LeaveFullScreen, {}},
+        {kEscape, Effect::LeaveFullScreen, {}},      {'R', Effect::MenuCommand, {&w.rankingItem}},
     };
 }
 
@@ -72,6 +80,9 @@ bool presenterKeyDown(const forms::Form1Controls& window, const GameState& game,
             break;
         case Effect::LeaveFullScreen:
             window.form.fullScreen = false;
+            break;
+        case Effect::MenuCommand:
+            runMenuCommand(window.form, *key->controls.front());
             break;
     }
     return true;

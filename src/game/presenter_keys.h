@@ -14,16 +14,18 @@ enum class PresenterEffect {
     BlankScreen,       // black until the next key
     ToggleFullScreen,  // F11
     LeaveFullScreen,   // Esc
+    MenuCommand,       // the menu item's command, while its menu offers it
 };
 
 struct PresenterKey {
     int virtualKey;
     PresenterEffect effect;
-    std::vector<platform::Control*> controls;  // for Click: the candidates, front one first
+    // For Click the candidates, front one first; for MenuCommand the menu item.
+    std::vector<platform::Control*> controls;
 };
 
 // Every presenter key: A to D (as the player reads the fields), Return, F, G, 1 to 3, N,
-// Page Down, full stop, F11 and Esc.
+// Page Down, full stop, F11, Esc, and R for the ranking.
 std::vector<PresenterKey> presenterKeys(const forms::Form1Controls& window);
 
 // A key pressed in the game window while no text field has the focus. A click key acts

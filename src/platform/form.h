@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/table_screen.h"
 
 namespace platform {
 
@@ -32,6 +33,8 @@ class Form {
     // until the next key.
     bool fullScreen = false;
     bool blanked = false;
+    // Over the whole client area until the next key or click.
+    TableScreen table;
 
     // Called when the window becomes the active one after it was hidden (or at start).
     std::function<void()> onActivate;

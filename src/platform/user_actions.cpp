@@ -57,6 +57,10 @@ bool keyDownOnWindow(Form& form, int virtualKey, bool shift) {
         form.blanked = false;
         return true;
     }
+    if (form.table.shown) {
+        form.table.shown = false;
+        return true;
+    }
     return form.onKeyPreview && form.onKeyPreview(virtualKey, shift);
 }
 

@@ -18,7 +18,8 @@ void clickControl(Control& control);
 void pressControl(Control& control, const MouseEvent& event);
 void keyDownOnControl(Control& control, int virtualKey, bool shift);
 // A key the window itself gets (no text field has the focus). A blanked window takes any
-// key to come back and does nothing else with it. True when the window took the key.
+// key to come back and does nothing else with it, as does a window showing its table.
+// True when the window took the key.
 bool keyDownOnWindow(Form& form, int virtualKey, bool shift);
 // The field's text becomes text (as typing would leave it), then its change handler runs.
 void typeIntoControl(Control& control, const QString& text);

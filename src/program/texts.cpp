@@ -12,4 +12,9 @@ void Texts::assignDefaults() {
     designerLeaveLine2 = QStringLiteral("(Haben Sie Ihre Änderungen auch gesichert ?)");
     exportSpreadsheet = QStringLiteral("Export nach Excel");
     exportVersion5 = QStringLiteral("Export nach v 5");
+    rankingTitle = QStringLiteral("Bestenliste");
+    rankingPlace = QStringLiteral("Platz");
+    rankingName = QStringLiteral("Name");
+    rankingAmount = QStringLiteral("Gewinn");
+    rankingDate = QStringLiteral("Datum");
 }

@@ -17,6 +17,12 @@ struct Texts {
     QString designerLeaveLine2;   // 2002
     QString exportSpreadsheet;    // 2011
     QString exportVersion5;       // 2012
+    // The ranking screen and its sheet (keys of their own, from 3000).
+    QString rankingTitle;   // 3010
+    QString rankingPlace;   // 3011
+    QString rankingName;    // 3012
+    QString rankingAmount;  // 3013
+    QString rankingDate;    // 3014
 
     // Empty at program start and never reset: used only while a language is selected,
     // otherwise their users take the fixed German text.

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/text_codec.h"
 
 namespace {
@@ -22,27 +18,9 @@ bool isHighSurrogate(char16_t unit) {
 }
 
 // Copies the leading units that are written as they stand (space to DEL, but not "\", "{"
-// or "}"), eight at a time where the processor can; returns how many it copied.
+// or "}"); returns how many it copied.
 qsizetype copyPlainRun(const char16_t* units, qsizetype size, char* write) {
     qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i belowPrintable = _mm_set1_epi16(kFirstPrintable - 1);
-    const __m128i abovePlain = _mm_set1_epi16(kLastPlain + 1);
-    const __m128i backslash = _mm_set1_epi16('\\');
-    const __m128i openBrace = _mm_set1_epi16('{');
-    const __m128i closeBrace = _mm_set1_epi16('}');
-    for (; i + 8 <= size; i += 8) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-        // Signed compares: a unit from 0x8000 up counts as negative and so as not plain.
-        const __m128i plain = _mm_and_si128(_mm_cmpgt_epi16(block, belowPrintable),
-                                            _mm_cmplt_epi16(block, abovePlain));
-        const __m128i special = _mm_or_si128(
-            _mm_cmpeq_epi16(block, backslash),
-            _mm_or_si128(_mm_cmpeq_epi16(block, openBrace), _mm_cmpeq_epi16(block, closeBrace)));
-        if (_mm_movemask_epi8(_mm_andnot_si128(special, plain)) != 0xFFFF) break;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(write + i), _mm_packus_epi16(block, block));
-    }
-#endif
     for (; i < size; ++i) {
         const char16_t unit = units[i];
         if (unit < kFirstPrintable || unit > kLastPlain || unit == u'\\' || unit == u'{' ||

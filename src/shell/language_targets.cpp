@@ -73,6 +73,18 @@ std::vector<Target> targetsOf(const forms::Form1Controls& game,
         caption(2102, designer.Label6),
         caption(2103, designer.Label7),
         caption(2104, designer.Label5),
+        // Texts of the game window beyond the original set.
+        caption(3001, game.viewMenu),
+        caption(3002, game.fullScreenItem),
+        caption(3003, game.clearMarksItem),
+        caption(3004, game.rankingItem),
+        caption(3005, game.rankingPrintItem),
+        caption(3006, game.rankingPdfItem),
+        variable(3010, &Texts::rankingTitle),
+        variable(3011, &Texts::rankingPlace),
+        variable(3012, &Texts::rankingName),
+        variable(3013, &Texts::rankingAmount),
+        variable(3014, &Texts::rankingDate),
     };
 }
 

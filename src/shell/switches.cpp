@@ -9,6 +9,7 @@
 #include "shell/classroom_switch.h"
 #include "shell/command_line.h"
 #include "shell/language_texts.h"
+#include "shell/ranking_screen.h"
 #include "shell/view_menu.h"
 
 using platform::Control;
@@ -33,6 +34,7 @@ void setCommandLineDefaults(CommandLineContext& context) {
     designerEntry(form1).enabled = false;
     designerEntry(form1).visible = false;
     form1.Bestenliste2.visible = false;
+    offerRankingOnPaper(form1, false);
     settings.shortDisplay = false;
     settings.answersOnRequest = false;
     settings.languageSelected = false;
@@ -50,6 +52,7 @@ void applyBestListSwitch(CommandLineContext& context, const QString& value) {
     settings.gamesPerPlayer = games == 0 ? 1 : games;
     settings.bestListEnabled = true;
     context.form1.Bestenliste2.visible = true;
+    offerRankingOnPaper(context.form1, true);
     context.form1.Button_Ende.visible = false;
     requestDropDown(context.form1,
                     context.bestList.PrepareBestListFile(value.mid(2), settings, context.form1));

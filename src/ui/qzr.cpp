@@ -14,6 +14,7 @@ TForm1::TForm1(Program& program, TForm2& designer) : program_(program), designer
     bindGameHandlers();
     bindShellHandlers();
     bindPresentationHandlers();
+    bindRankingHandlers();
 }
 
 void TForm1::bindStartupHandlers() {

@@ -83,8 +83,15 @@ class TForm1 : public GameWindow, private QuestionLoadView {
     bool presenterKeyDown(int key);
     void showAnswerMarks();
 
+    // --- the ranking on the projector and on paper (qzr_ranking.cpp) ---
+    void useTableOutput(platform::TableOutput& output) { tableOutput_ = &output; }
+    void showRanking();
+    void printRanking();
+    void rankingPdf();
+
   private:
     void bindPresentationHandlers();
+    void bindRankingHandlers();
     void bindStartupHandlers();
     void bindGameHandlers();   // qzr_game.cpp
     void bindShellHandlers();  // qzr_shell.cpp
@@ -101,6 +108,7 @@ class TForm1 : public GameWindow, private QuestionLoadView {
 
     Program& program_;
     TForm2& designer_;
+    platform::TableOutput* tableOutput_ = nullptr;
     // While the designer reads a file: where a faulty question is told instead.
     std::function<void(std::int32_t)> faultReport_;
 };

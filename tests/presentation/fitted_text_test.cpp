@@ -31,10 +31,11 @@ std::pair<int, int> darkRows(const QImage& image, const QRect& area) {
     return {first, last};
 }
 
-// The question box inside its frame and the fields right of the answer letters, as designed.
+// The question box inside its frame, and the answer fields between the letter and the mark
+// symbol at the right end (which starts 276 pixels into the box).
 const QRectF kQuestionBox(38, 245, 549, 61);
-const QRectF kAnswerBoxes[] = {QRectF(32, 328, 257, 55), QRectF(340, 328, 257, 55),
-                               QRectF(32, 400, 257, 55), QRectF(340, 400, 262, 55)};
+const QRectF kAnswerBoxes[] = {QRectF(32, 328, 244, 55), QRectF(340, 328, 246, 55),
+                               QRectF(32, 400, 244, 55), QRectF(340, 400, 246, 55)};
 
 class FittedText : public FullScreenGame {
   protected:
@@ -126,8 +127,7 @@ TEST_F(FittedText, TheLongestQuestionOfTheExampleQuizStaysInItsBox) {
         const char* answers[] = {"Antwort_A", "Antwort_C", "Antwort_B", "Antwort_D"};
         for (int i = 0; i < 4; ++i) expectInside(answers[i], kAnswerBoxes[i]);
         // Between the question box and the answers the screen shows no text.
-        const QRect gap =
-            window->scaledView().viewRectOf(QRectF(40, 309, 560, 12)).toRect();
+        const QRect gap = window->scaledView().viewRectOf(QRectF(40, 309, 560, 12)).toRect();
         EXPECT_EQ(darkRows(frame(), gap).first, -1);
     };
     check("full screen");

@@ -6,7 +6,10 @@
 
 // The presentation tests run offscreen on one screen the size of a classroom projector.
 int main(int argc, char** argv) {
-    const QString config = QDir::temp().filePath(QStringLiteral("kwislaro-screen-1920x1080.json"));
+    // One file per process: CTest runs every test in a process of its own, in parallel, and a
+    // file rewritten while another process reads it is a screen Qt cannot parse.
+    const QString config = QDir::temp().filePath(
+        QStringLiteral("kwislaro-screen-1920x1080-%1.json").arg(QCoreApplication::applicationPid()));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly)) return 2;
     file.write(R"({"screens": [{"name": "projector", "x": 0, "y": 0, "width": 1920,
@@ -15,5 +18,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    QFile::remove(config);
+    return result;
 }

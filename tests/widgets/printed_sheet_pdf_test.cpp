@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "designer/printed_sheet.h"
+#include "pdf_text.h"
 #include "platform/errors.h"
 #include "print_command.h"
 #include "questions/question_data.h"
@@ -38,25 +39,6 @@ void fillStore(QuestionData& data) {
                      (i - 1) % 4 + 1, 100, 16000);
         q.FZ2 = QStringLiteral("Zweite Zeile über %1 €").arg(i * 100);
     }
-}
-
-struct ExtractedPdf {
-    QString text;  // every run of white space as one blank
-    int pages = 0;
-};
-
-ExtractedPdf extract(const QString& pdfFile) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                     pdfFile, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) is needed";
-    ExtractedPdf result;
-    const QString raw = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    result.pages = int(raw.count(u'\f'));
-    // Where a line wraps depends on the fonts; the words and their order do not.
-    result.text = raw.simplified();
-    return result;
 }
 
 class PrintedSheetPdf : public ::testing::Test {

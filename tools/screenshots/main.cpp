@@ -1,7 +1,8 @@
 // Photographs the game window full screen on a screen of the given size, in the states of a
 // game played by its presenter keys: a one-line question, an answer marked, the right answer
 // shown, a three-line question with two jokers used, a wrong answer with the winnings board,
-// and the blank screen. Runs offscreen; the pictures go to OUTPUT_FOLDER.
+// the blank screen, and in best-list mode the ranking. Runs offscreen; the pictures go to
+// OUTPUT_FOLDER.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,25 @@ const char kQuestions[] =
     "Antwort_1=1Um 10 Uhr\r\nAntwort_2=0Um 11 Uhr\r\nAntwort_3=0Um halb 11\r\n"
     "Antwort_4=0Um 12 Uhr\r\n";
 
+// A class's list: Windows-1252, the euro sign as byte 0x80, the blank places as written.
+const char kBestList[] =
+    "  64000 \x80            Lena am 12.03.2027: Erdkunde\r\n"
+    "  32000 \x80           Jonas am 12.03.2027: Erdkunde\r\n"
+    "  16000 \x80   Mia-Sophie K. am 05.03.2027: Erdkunde\r\n"
+    "   8000 \x80            Emre am 12.03.2027: Erdkunde\r\n"
+    "   4000 \x80           Hanna am 26.02.2027: Tiere\r\n"
+    "   2000 \x80            Noah am 05.03.2027: Erdkunde\r\n"
+    "   1000 \x80          Zeynep am 26.02.2027: Tiere\r\n"
+    "   1000 \x80            Paul am 12.03.2027: Erdkunde\r\n"
+    "    500 \x80           Marie am 26.02.2027: Tiere\r\n"
+    "    300 \x80             Ben am 05.03.2027: Erdkunde\r\n"
+    "    100 \x80         Leonie am 26.02.2027: Tiere\r\n"
+    "      0 \x80 ----------\r\n      0 \x80 ----------\r\n      0 \x80 ----------\r\n"
+    "      0 \x80 ----------\r\n      0 \x80 ----------\r\n      0 \x80 ----------\r\n"
+    "      0 \x80 ----------\r\n      0 \x80 ----------\r\n      0 \x80 ----------\r\n"
+    "      0 \x80 ----------\r\n      0 \x80 ----------\r\n      0 \x80 ----------\r\n"
+    "      0 \x80 ----------\r\n      0 \x80 ----------\r\n";
+
 void useScreen(int width, int height) {
     const QString config = QDir::temp().filePath(QStringLiteral("kwislaro-shot-screen.json"));
     QFile file(config);
@@ -49,9 +69,9 @@ void useScreen(int width, int height) {
 
 class Photographer {
   public:
-    Photographer(const QString& quizPath, QString output, QString prefix)
+    Photographer(const QStringList& switches, QString output, QString prefix)
         : output_(std::move(output)), prefix_(std::move(prefix)) {
-        services_.arguments = {QStringLiteral("/D") + quizPath, QStringLiteral("/V")};
+        services_.arguments = switches;
         application_ = std::make_unique<Application>(services_);
         view_ = std::make_unique<ui::qt::QtDesktopView>(application_->desktop);
         application_->start();
@@ -78,6 +98,12 @@ class Photographer {
         key(Qt::Key_Period);
         ok &= shoot(QStringLiteral("8-blank"));
         return ok;
+    }
+
+    // In best-list mode, the list of the class full screen.
+    bool showRanking() {
+        key(Qt::Key_R);
+        return shoot(QStringLiteral("7-ranking"));
     }
 
   private:
@@ -136,7 +162,16 @@ int main(int argc, char** argv) {
     QFile quiz(quizPath);
     if (!quiz.open(QIODevice::WriteOnly) || quiz.write(kQuestions) < 0) return 1;
     quiz.close();
-    Photographer photographer(quizPath, output,
-                              QStringLiteral("presentation-%1x%2").arg(width).arg(height));
-    return photographer.play() ? 0 : 1;
+    const QString prefix = QStringLiteral("presentation-%1x%2").arg(width).arg(height);
+    const QStringList game = {QStringLiteral("/D") + quizPath, QStringLiteral("/V")};
+    bool ok = Photographer(game, output, prefix).play();
+
+    const QString listFolder = QDir::temp().filePath(QStringLiteral("kwislaro-shot-list"));
+    QDir().mkpath(listFolder);
+    QFile list(QDir(listFolder).filePath(QStringLiteral("QZBestenliste.TXT")));
+    if (!list.open(QIODevice::WriteOnly) || list.write(kBestList) < 0) return 1;
+    list.close();
+    ok &= Photographer(game + QStringList{QStringLiteral("/B01") + listFolder}, output, prefix)
+              .showRanking();
+    return ok ? 0 : 1;
 }

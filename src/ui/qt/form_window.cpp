@@ -26,7 +26,7 @@ FormWindow::FormWindow(platform::Desktop& desktop, platform::Form& form)
     // The margins beside the scaled design give no light on a projector.
     view_->setBackgroundColor(Qt::black);
     view_->onWindowKey = [this](const QKeyEvent& event) { return offerKey(event); };
-    view_->takesEveryKey = [this] { return form_.blanked; };
+    view_->takesEveryKey = [this] { return form_.blanked || form_.table.shown; };
     setCentralWidget(view_);
 
     curtain_ = new QWidget(view_);
@@ -40,6 +40,12 @@ FormWindow::FormWindow(platform::Desktop& desktop, platform::Form& form)
     curtain_->hide();
     curtain_->installEventFilter(this);
     view_->installEventFilter(this);
+
+    tableScreen_ = new TableScreenView(client_);
+    tableScreen_->onPress = [this] {
+        platform::Form& form = form_;
+        desktop_.dispatch([&form] { form.table.shown = false; });
+    };
 
     bool hasMenu = false;
     for (const platform::Control& control : form.controls()) {
@@ -179,6 +185,7 @@ void FormWindow::showCentredFirstTime() {
 }
 
 void FormWindow::syncScreenState() {
+    tableScreen_->sync(form_.table);
     if (curtain_->isVisible() != form_.blanked) {
         curtain_->setGeometry(view_->rect());
         curtain_->setVisible(form_.blanked);
@@ -219,9 +226,11 @@ void FormWindow::leaveFullScreen() {
 }
 
 bool FormWindow::offerKey(const QKeyEvent& event) {
-    if (!form_.onKeyPreview && !form_.blanked) return false;
+    // A black screen or a table over the window goes with any key.
+    const bool anyKeyReturns = form_.blanked || form_.table.shown;
+    if (!form_.onKeyPreview && !anyKeyReturns) return false;
     const int key = virtualKeyFromQtKey(event.key());
-    if (key == 0 && !form_.blanked) return false;
+    if (key == 0 && !anyKeyReturns) return false;
     const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
     bool taken = false;
     platform::Form& form = form_;

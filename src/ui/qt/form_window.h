@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "ui/qt/control_view.h"
 #include "ui/qt/menu_view.h"
+#include "ui/qt/table_screen_view.h"
 #include "ui/qt/text_fitting.h"
 #include "ui/qt/timer_view.h"
 
@@ -57,6 +58,7 @@ class FormWindow : public QMainWindow {
     QWidget* client_;
     ScaledClientView* view_;
     QWidget* curtain_;  // the black of a blanked window
+    TableScreenView* tableScreen_;
     std::unique_ptr<MenuView> menu_;
     std::vector<std::unique_ptr<ControlView>> views_;
     TextFitter fitter_;

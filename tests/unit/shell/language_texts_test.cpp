@@ -90,6 +90,17 @@ const std::vector<KeyTarget>& keyTargets() {
         {2102, designerCaption("Label6")},
         {2103, designerCaption("Label7")},
         {2104, designerCaption("Label5")},
+        {3001, gameCaption("viewMenu")},
+        {3002, gameCaption("fullScreenItem")},
+        {3003, gameCaption("clearMarksItem")},
+        {3004, gameCaption("rankingItem")},
+        {3005, gameCaption("rankingPrintItem")},
+        {3006, gameCaption("rankingPdfItem")},
+        {3010, text(&Texts::rankingTitle)},
+        {3011, text(&Texts::rankingPlace)},
+        {3012, text(&Texts::rankingName)},
+        {3013, text(&Texts::rankingAmount)},
+        {3014, text(&Texts::rankingDate)},
     };
     return targets;
 }

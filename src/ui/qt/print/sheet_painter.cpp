@@ -68,7 +68,7 @@ std::unique_ptr<QTextDocument> laidOutBlock(const QString& html, QPagedPaintDevi
     return document;
 }
 
-void paintBands(QPainter& painter, const PageGeometry& page, const designer::PrintedSheet& sheet,
+void paintBands(QPainter& painter, const PageGeometry& page, const SheetPages& sheet,
                 int pageNumber, int pages) {
     painter.save();
     QFont font(kFontFamily, kBandPoints);
@@ -102,7 +102,15 @@ void paintBands(QPainter& painter, const PageGeometry& page, const designer::Pri
 
 }  // namespace
 
+SheetPages pagesOf(const designer::PrintedSheet& sheet) {
+    return {sheet.title, sheet.author, sheet.heading, sheetBlocks(sheet)};
+}
+
 bool paintSheet(const designer::PrintedSheet& sheet, QPagedPaintDevice& device) {
+    return paintPages(pagesOf(sheet), device);
+}
+
+bool paintPages(const SheetPages& sheet, QPagedPaintDevice& device) {
     device.setPageLayout(QPageLayout(
         QPageSize(QPageSize::A4), QPageLayout::Portrait,
         QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
@@ -113,7 +121,7 @@ bool paintSheet(const designer::PrintedSheet& sheet, QPagedPaintDevice& device) 
 
     std::vector<std::unique_ptr<QTextDocument>> blocks;
     std::vector<double> heights;
-    for (const QString& html : sheetBlocks(sheet)) {
+    for (const QString& html : sheet.blocks) {
         blocks.push_back(laidOutBlock(html, device, page.contentWidth()));
         heights.push_back(blocks.back()->size().height());
     }
@@ -151,6 +159,10 @@ bool paintSheet(const designer::PrintedSheet& sheet, QPagedPaintDevice& device) 
 }
 
 QByteArray sheetPdf(const designer::PrintedSheet& sheet) {
+    return pagesPdf(pagesOf(sheet));
+}
+
+QByteArray pagesPdf(const SheetPages& sheet) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -161,7 +173,7 @@ QByteArray sheetPdf(const designer::PrintedSheet& sheet) {
                             ? sheet.heading
                             : sheet.title + QStringLiteral(" – ") + sheet.heading);
         writer.setCreator(QStringLiteral("Kwislaro"));
-        if (!paintSheet(sheet, writer)) {
+        if (!paintPages(sheet, writer)) {
             throw platform::Error(QStringLiteral("Das PDF-Dokument konnte nicht erstellt werden."));
         }
     }
@@ -169,7 +181,11 @@ QByteArray sheetPdf(const designer::PrintedSheet& sheet) {
 }
 
 void writeSheetPdf(const designer::PrintedSheet& sheet, const QString& fileName) {
-    const QByteArray pdf = sheetPdf(sheet);
+    writePagesPdf(pagesOf(sheet), fileName);
+}
+
+void writePagesPdf(const SheetPages& sheet, const QString& fileName) {
+    const QByteArray pdf = pagesPdf(sheet);
     try {
         platform::saveFileAtomically(fileName, pdf);
     } catch (const platform::SaveTargetError&) {
