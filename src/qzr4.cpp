@@ -7,6 +7,8 @@
 #include "forms/design_constants.h"
 #include "ui/application.h"
 #include "ui/qt/built_in_picture.h"
+#include "ui/qt/classroom/class_server.h"
+#include "ui/qt/form_window.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_desktop_view.h"
 #include "ui/qt/qt_services.h"
@@ -43,6 +45,11 @@ int main(int argc, char** argv) {
     services.beforeModal = [&view] { view.sync(); };
     sheetOutput.beforeModal = services.beforeModal;
     rankingOutput.beforeModal = services.beforeModal;
+    ui::qt::ClassServer classServer(application.desktop, [&view, &application] {
+        ui::qt::FormWindow* game = view.window(application.form1.form.name());
+        return game ? game->clientArea() : nullptr;
+    });
+    application.classroom.useNetwork(&classServer);
     application.start();
     if (application.desktop.ended()) return 0;
     return QApplication::exec();

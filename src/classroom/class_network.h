@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 
 #include "classroom/class_session.h"
 #include "classroom/phone_link.h"
@@ -16,8 +18,10 @@ class ClassNetwork {
     // Where the session's replies go; valid for the network's whole life.
     virtual PhoneLink& link() = 0;
     // Starts listening on the port; the address a phone opens ("http://192.168.1.20:8642").
-    // Throws platform::Error with a German text when it cannot.
-    virtual QString start(int port, ClassSession& session) = 0;
+    // Throws platform::Error with a German text when it cannot. The session's time is the
+    // clock's, in milliseconds.
+    using Clock = std::function<std::int64_t()>;
+    virtual QString start(int port, ClassSession& session, Clock clock) = 0;
     // Closes every socket and stops listening; nothing of the session is kept by it.
     virtual void stop() = 0;
     // The QR code of this address is to be drawn over the control of that name.

@@ -20,7 +20,7 @@ constexpr unsigned kBold = static_cast<unsigned>(FontStyle::Bold);
 constexpr int kPanelLeft = 8;
 constexpr int kPanelTop = 8;
 constexpr int kPanelWidth = 608;
-constexpr int kPanelHeight = 234;
+constexpr int kPanelHeight = 228;
 
 Control& addPanel(Form& form, const QString& name, int left, int top, int width, int height) {
     Control& panel = addControl(form, name, ControlKind::Shape, left, top, width, height);
@@ -47,7 +47,7 @@ Control& withCaption(Control& control, const QString& caption) {
 }
 
 Control& addQrField(Form& form) {
-    Control& code = addControl(form, u"Klasse_QR"_s, ControlKind::Shape, 20, 20, 210, 210);
+    Control& code = addControl(form, u"Klasse_QR"_s, ControlKind::Shape, 20, 18, 206, 206);
     code.brushColor = kWhite;
     code.penVisible = false;
     code.visible = false;

@@ -55,7 +55,7 @@ void ClassroomMode::start(int port) {
         network_->link(), classroom::newJoinPin(pinRandom), limits,
         program_.settings.classroom.typedNames, randomBelow, newToken);
     try {
-        address_ = network_->start(port, *session);
+        address_ = network_->start(port, *session, [this] { return now(); });
     } catch (const platform::Error& error) {
         program_.services.showMessage(u"Der Klassenmodus konnte nicht starten.\r\n"_s +
                                       error.text());

@@ -3,7 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-QString ScenarioPhones::start(int port, classroom::ClassSession& session) {
+QString ScenarioPhones::start(int port, classroom::ClassSession& session, Clock /*clock*/) {
     session_ = &session;
     // A documentation address: the scenarios reach no network.
     return QStringLiteral("http://192.0.2.10:%1").arg(port);

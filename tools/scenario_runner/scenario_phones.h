@@ -13,7 +13,7 @@
 class ScenarioPhones : public classroom::ClassNetwork, private classroom::PhoneLink {
   public:
     classroom::PhoneLink& link() override { return *this; }
-    QString start(int port, classroom::ClassSession& session) override;
+    QString start(int port, classroom::ClassSession& session, Clock clock) override;
     void stop() override;
     void showJoinCode(const QString& address, const QString& controlName) override;
 

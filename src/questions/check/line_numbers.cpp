@@ -15,8 +15,17 @@ LineNumbers::LineNumbers(QByteArrayView bytes) {
 }
 
 int LineNumbers::lineAt(qsizetype offset) const {
-    return static_cast<int>(std::upper_bound(starts_.begin(), starts_.end(), offset) -
-                            starts_.begin());
+    const auto beyond = [&](std::size_t line) {
+        return line + 1 < starts_.size() && starts_[line + 1] <= offset;
+    };
+    // A reader asks for the next line or the one after it: a few steps, no search.
+    if (starts_[last_] <= offset) {
+        for (int step = 0; step < 4 && beyond(last_); ++step) ++last_;
+        if (!beyond(last_)) return static_cast<int>(last_) + 1;
+    }
+    last_ = static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), offset) -
+                                     starts_.begin() - 1);
+    return static_cast<int>(last_) + 1;
 }
 
 }  // namespace questions::check
