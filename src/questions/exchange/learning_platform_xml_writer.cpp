@@ -103,7 +103,7 @@ class XmlWriter {
     explicit XmlWriter(const QuestionSet& set)
         : file_(expectedFileSize(set, kCharactersPerQuestion)) {}
 
-    QByteArray write(const QuestionSet& set, questions::check::Findings& findings) {
+    QByteArray write(const QuestionSet& set, questions::check::Findings& findings, int& written) {
         file_.addAscii(kDocumentStart);
         addEscaped(categoryForTopic(set.topic));
         file_.addAscii(kCategoryEnd);
@@ -116,6 +116,7 @@ class XmlWriter {
                     writableQuestion(question, number, findings)) {
                 reportWhatThePlatformRefuses(*writable, number, findings);
                 appendQuestion(question, *writable, number);
+                ++written;
             }
         }
         file_.addAscii(kDocumentEnd);
@@ -174,7 +175,7 @@ class XmlWriter {
 
 ExportedQuestions writeLearningPlatformXml(const QuestionSet& set) {
     ExportedQuestions result;
-    result.bytes = XmlWriter(set).write(set, result.findings);
+    result.bytes = XmlWriter(set).write(set, result.findings, result.written);
     return result;
 }
 
