@@ -1,4 +1,5 @@
 #include <QRegularExpression>
+#include <cstdint>
 
 #include "questions/exchange/gift_format.h"
 #include "questions/exchange/html_text.h"
@@ -254,9 +255,13 @@ void appendGiftEscaped(QString& out, QStringView text) {
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        // The characters of kEscapable and the backslash, without a search per character.
-        const bool escapable = c == u'~' || c == u'=' || c == u'#' || c == u'{' || c == u'}' ||
-                               c == u':' || c == u'\\';
+        // The characters of kEscapable and the backslash, without a search per character:
+        // all lie below 128, as bits of two words.
+        static constexpr std::uint64_t kBelow64 = (1ULL << '#') | (1ULL << ':') | (1ULL << '=');
+        static constexpr std::uint64_t kFrom64 = (1ULL << ('\\' - 64)) | (1ULL << ('{' - 64)) |
+                                                 (1ULL << ('}' - 64)) | (1ULL << ('~' - 64));
+        const bool escapable =
+            c < 64 ? (kBelow64 >> c) & 1 : c < 128 && ((kFrom64 >> (c - 64)) & 1);
         if (!escapable) continue;
         out.append(text.sliced(runStart, i - runStart)).append(u'\\');
         runStart = i;

@@ -220,6 +220,8 @@ void appendPlainTextAsHtml(QString& html, QStringView text) {
     // Runs that need nothing go in whole; most texts are one such run.
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
+        // Every character HTML would not keep lies at or below ">"; letters go on at once.
+        if (text[i].unicode() > u'>') continue;
         const QStringView replacement = htmlFor(text, i);
         if (replacement.isEmpty()) continue;
         html.append(text.sliced(runStart, i - runStart)).append(replacement);
