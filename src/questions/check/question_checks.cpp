@@ -188,6 +188,7 @@ void checkQuestions(CheckedFile& file) {
     if (!file.countRead) return;
     checkCountAgainstSections(file);
     QHash<QString, int> firstWithText;
+    firstWithText.reserve(static_cast<qsizetype>(file.sections.size()));
     for (const auto& [number, section] : file.sections) {
         if (number > file.questionCount) continue;
         QuestionCheck(file, number, section).run();
