@@ -61,6 +61,7 @@ ExportedQuestions writeAiken(const QuestionSet& set) {
         out.append(u"ANSWER: ").append(right);
         endLine();
         endLine();
+        ++result.written;
     }
     result.bytes = file.take();
     return result;

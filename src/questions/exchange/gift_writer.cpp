@@ -74,6 +74,7 @@ ExportedQuestions writeGift(const QuestionSet& set) {
         }
         file.addLine(u"}");
         endLine();
+        ++result.written;
     }
     result.bytes = file.take();
     return result;

@@ -101,7 +101,7 @@ class XmlWriter {
     explicit XmlWriter(const QuestionSet& set)
         : file_(expectedFileSize(set, kCharactersPerQuestion)) {}
 
-    QByteArray write(const QuestionSet& set, questions::check::Findings& findings) {
+    QByteArray write(const QuestionSet& set, questions::check::Findings& findings, int& written) {
         file_.addAscii(kDocumentStart);
         addEscaped(categoryForTopic(set.topic));
         file_.addAscii(kCategoryEnd);
@@ -114,6 +114,7 @@ class XmlWriter {
                     writableQuestion(question, number, findings)) {
                 reportWhatThePlatformRefuses(*writable, number, findings);
                 appendQuestion(question, *writable, number);
+                ++written;
             }
         }
         file_.addAscii(kDocumentEnd);
@@ -172,7 +173,7 @@ class XmlWriter {
 
 ExportedQuestions writeLearningPlatformXml(const QuestionSet& set) {
     ExportedQuestions result;
-    result.bytes = XmlWriter(set).write(set, result.findings);
+    result.bytes = XmlWriter(set).write(set, result.findings, result.written);
     return result;
 }
 

@@ -73,6 +73,12 @@ ImportedQuestions readQuestionFileContent(const QByteArray& bytes) {
         if (!details.isEmpty()) result.findings = details;
         return result;
     }
+    // What the reader cut to the lengths a question file allows, with its line.
+    for (const Finding& finding : questions::check::checkQuestionFile(bytes).findings) {
+        if (finding.text.contains(QLatin1String("nimmt nur die ersten"))) {
+            result.findings.append(finding);
+        }
+    }
     result.set.topic = data->topic;
     result.set.author = data->author;
     for (int position = 1; position <= data->questionCount; ++position) {
@@ -101,6 +107,7 @@ ExportedQuestions writeQuestionFileContent(const QuestionSet& set) {
         question.Nr = position;
     }
     data->questionCount = static_cast<std::int32_t>(count);
+    result.written = data->questionCount;
     // The file format's own code page where it holds every character; UTF-8 where it does not,
     // so that nothing is changed on the way.
     const QString unencodable = unencodableCharacters(set);
