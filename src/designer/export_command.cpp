@@ -1,12 +1,15 @@
 #include "designer/export_command.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
+#include "designer/findings_message.h"
 #include "platform/atomic_writer.h"
 #include "platform/errors.h"
 #include "platform/message_values.h"
 #include "questions/question_export.h"
 #include "questions/question_export_rich_text.h"
+#include "questions/store_export_findings.h"
 
 namespace designer {
 
@@ -81,8 +84,8 @@ void exportButtonPressed(ExportState& state, const Texts& texts,
         state.exportToSpreadsheet ? texts.exportSpreadsheet : texts.exportVersion5;
 }
 
-void exportButtonClicked(ExportState& state, const QuestionData& questions,
-                         const forms::Form2Controls& designer) {
+questions::check::Findings exportButtonClicked(ExportState& state, const QuestionData& questions,
+                                               const forms::Form2Controls& designer) {
     state.exportFileName = exportFileNameFor(questions.questionFileName, state.exportToSpreadsheet);
     platform::Control& richText = designer.Exporttext;
     QString oldRichText = std::move(richText.text);
@@ -98,19 +101,27 @@ void exportButtonClicked(ExportState& state, const QuestionData& questions,
         });
         designer.ExportMemo.text = text.take();
         saveExport(state.exportFileName, file.bytes());
-    } else {
-        JoinedLines text(std::move(oldRichText), expectedSize(questions));
-        RichTextWriter document(richText.font.name, richText.font.pointSize(),
-                                expectedSize(questions), std::move(state.documentRoom));
-        writeVersion5Lines(questions, [&](QStringView line) {
-            text.add(line);
-            document.addParagraph(line);
-        });
-        richText.text = text.take();
-        QByteArray bytes = document.finish();
-        saveExport(state.exportFileName, bytes);
-        state.documentRoom = std::move(bytes);
+        return spreadsheetExportFindings(questions);
     }
+    JoinedLines text(std::move(oldRichText), expectedSize(questions));
+    RichTextWriter document(richText.font.name, richText.font.pointSize(), expectedSize(questions),
+                            std::move(state.documentRoom));
+    writeVersion5Lines(questions, [&](QStringView line) {
+        text.add(line);
+        document.addParagraph(line);
+    });
+    richText.text = text.take();
+    QByteArray bytes = document.finish();
+    saveExport(state.exportFileName, bytes);
+    state.documentRoom = std::move(bytes);
+    return version5ExportFindings(questions);
+}
+
+QString exportFindingsMessage(const QString& fileName, const questions::check::Findings& findings) {
+    return withFindings(
+        QStringLiteral("%1 ist geschrieben; nicht alles steht darin, wie es hier steht:")
+            .arg(QFileInfo(fileName).fileName()),
+        findings);
 }
 
 }  // namespace designer

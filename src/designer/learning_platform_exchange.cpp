@@ -6,6 +6,8 @@
 
 #include "designer/file_commands.h"
 #include "designer/file_dialogs.h"
+#include "designer/findings_message.h"
+#include "designer/opened_file_cuts.h"
 #include "platform/atomic_writer.h"
 #include "platform/errors.h"
 #include "questions/exchange/exchange_question.h"
@@ -17,8 +19,6 @@ namespace {
 using exchange::ExchangeFormat;
 using questions::check::Finding;
 using questions::check::Findings;
-
-constexpr qsizetype kListedFindings = 12;
 
 struct FormatFile {
     QString description;
@@ -40,25 +40,6 @@ FormatFile formatFile(ExchangeFormat format) {
     }
     return {QStringLiteral("Aiken der Lernplattform"), QStringLiteral("*.txt"),
             QStringLiteral("-aiken.txt")};
-}
-
-// The findings as lines of a message box, the first dozen of a long list.
-QString findingsText(const Findings& findings) {
-    QStringList lines;
-    for (const Finding& finding : findings) {
-        if (lines.size() == kListedFindings) {
-            lines << QStringLiteral("… und %1 weitere.").arg(findings.size() - kListedFindings);
-            break;
-        }
-        lines << (finding.line > 0
-                      ? QStringLiteral("Zeile %1: %2").arg(finding.line).arg(finding.text)
-                      : finding.text);
-    }
-    return lines.join(QStringLiteral("\r\n"));
-}
-
-QString withFindings(const QString& text, const Findings& findings) {
-    return findings.isEmpty() ? text : text + QStringLiteral("\r\n\r\n") + findingsText(findings);
 }
 
 std::optional<QByteArray> fileContent(const QString& fileName) {
@@ -141,19 +122,18 @@ void exportForLearningPlatform(DesignerContext& context, ExchangeFormat format,
     for (int position = 1; position <= last; ++position) {
         set.questions.push_back(questions.questionStore.at(position));
     }
-    const exchange::ExportedQuestions exported = exchange::exportQuestions(format, set);
+    exchange::ExportedQuestions exported = exchange::exportQuestions(format, set);
+    // What the store lost when the file was opened is missing from the export as well.
+    exported.findings = cutsOfOpenedFile(questions.questionFileName) + exported.findings;
     try {
         platform::saveFileAtomically(fileName, exported.bytes);
     } catch (const platform::InputOutputError&) {
         throw platform::InputOutputError(
             QStringLiteral("Datei %1 kann nicht erstellt werden").arg(fileName));
     }
-    const qsizetype left =
-        std::count_if(exported.findings.begin(), exported.findings.end(),
-                      [](const Finding& finding) { return finding.section > 0; });
     context.services.showMessage(withFindings(
         QStringLiteral("%1 nach %2 geschrieben.")
-            .arg(exchange::questionCountText(last - left), QFileInfo(fileName).fileName()),
+            .arg(exchange::questionCountText(exported.written), QFileInfo(fileName).fileName()),
         exported.findings));
 }
 

@@ -188,7 +188,16 @@ bool DirectoryLock::beat() {
 }
 
 bool DirectoryLock::confirm() {
-    return held() && beat();
+    // A share may refuse a rename for a moment; only a lock found gone, or a refusal that
+    // lasts, says no.
+    const auto until = Clock::now() + std::min<std::chrono::milliseconds>(staleAfter_ / 3,
+                                                                          std::chrono::seconds(1));
+    while (held()) {
+        if (beat()) return true;
+        if (Clock::now() >= until) return false;
+        pauseBeforeRetry();
+    }
+    return false;
 }
 
 void DirectoryLock::beatUntilReleased() {

@@ -16,5 +16,6 @@ int CountLines(QStringView text) {
 }
 
 bool hasMoreThanShownLines(QStringView text) {
-    return text.count(kLineBreak) >= kShownLines;
+    // Most texts hold no CR at all, which a search for one character finds out quickest.
+    return text.contains(u'\r') && text.count(kLineBreak) >= kShownLines;
 }

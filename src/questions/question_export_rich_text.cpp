@@ -1,9 +1,12 @@
 #include "questions/question_export_rich_text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "platform/text_codec.h"
+#include "platform/text_encoding.h"
 
 namespace {
 
@@ -11,7 +14,7 @@ constexpr char16_t kFirstPrintable = 32;
 constexpr char16_t kLastPlain = 127;
 constexpr char16_t kFirstLatin1Letter = 0xA0;  // from here to 0xFF the code page is Latin-1
 constexpr char16_t kLastLatin1 = 0xFF;
-constexpr qsizetype kLongestEscape = 5;  // "\tab "
+constexpr qsizetype kLongestEscape = 9;  // "\u-32768?"
 
 bool isHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
@@ -90,16 +93,39 @@ void RichTextWriter::addText(QStringView text) {
             write = addEscapedByte(write, static_cast<unsigned char>(unit));
             continue;
         }
-        // The rest of the code page, and what it cannot hold, from the codec.
-        const qsizetype length = isHighSurrogate(unit) && i + 1 < text.size() ? 2 : 1;
-        encoded_.resize(0);
-        platform::appendWindows1252(encoded_, text.sliced(i, length));
-        for (const char byte : encoded_) {
-            write = addEscapedByte(write, static_cast<unsigned char>(byte));
+        // The rest of the code page from the codec; what it cannot hold goes as Unicode.
+        const bool pair =
+            isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(units[i + 1]);
+        const qsizetype length = pair ? 2 : 1;
+        const QStringView character = text.sliced(i, length);
+        if (platform::windows1252Holds(unit)) {
+            encoded_.resize(0);
+            platform::appendWindows1252(encoded_, character);
+            for (const char byte : encoded_) {
+                write = addEscapedByte(write, static_cast<unsigned char>(byte));
+            }
+        } else {
+            write = addUnicode(write, character);
         }
         i += length - 1;
     }
     used_ = write - out_.constData();
+}
+
+char* RichTextWriter::addUnicode(char* write, QStringView character) {
+    // "\uN" takes a signed 16-bit number, one per UTF-16 unit, then the one character a
+    // reader without Unicode shows instead. A lone surrogate is no character: "?".
+    const bool whole = character.size() == 2 || !QChar::isSurrogate(character[0].unicode());
+    for (const QChar unit : character) {
+        if (whole) {
+            const auto number = static_cast<std::int16_t>(unit.unicode());
+            const std::string digits = "\\u" + std::to_string(number);
+            write = std::copy(digits.begin(), digits.end(), write);
+        }
+        *write++ = '?';
+        if (!whole) break;
+    }
+    return write;
 }
 
 void RichTextWriter::addParagraph(QStringView paragraph) {

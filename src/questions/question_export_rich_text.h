@@ -7,8 +7,8 @@
 
 // A rich-text (RTF 1) document in one plain font, as the version-5 export saves it, built
 // paragraph by paragraph: Windows-1252, one paragraph mark per paragraph, characters above
-// 127 and control characters as \'hh, "\", "{" and "}" escaped, a TAB as \tab; each
-// character is encoded and escaped as it is written.
+// 127 and control characters as \'hh, characters beyond the code page as \uN?, "\", "{" and "}"
+// escaped, a TAB as \tab; each character is encoded and escaped as it is written.
 class RichTextWriter {
   public:
     // expectedSize: the bytes the whole document is likely to take, reserved at once. room: a
@@ -25,6 +25,7 @@ class RichTextWriter {
     void addRaw(QByteArrayView bytes);
     void addText(QStringView text);
     static char* addEscapedByte(char* write, unsigned char byte);
+    static char* addUnicode(char* write, QStringView character);
 
     QByteArray out_;  // its size is the room; used_ bytes of it hold the document
     qsizetype used_ = 0;

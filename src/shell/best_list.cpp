@@ -25,6 +25,9 @@ const QString BestList::kKeptForLaterText = QStringLiteral(
 
 namespace {
 
+constexpr std::chrono::milliseconds kMissingListPatience{2000};
+constexpr qint64 kLargestListFile = 64 * 1024;
+
 Control& listControl(const forms::Form1Controls& form1) {
     return form1.Gewinnerliste;
 }
@@ -77,7 +80,9 @@ std::optional<QByteArray> readListFile(const QString& path) {
             if (platform::filePresence(path) == platform::FilePresence::Missing) break;
             continue;
         }
-        QByteArray content = file.readAll();
+        // A list of 25 entries takes a few KB; a file far larger is not one the game wrote,
+        // and only its first lines count anyway.
+        QByteArray content = file.read(kLargestListFile);
         if (file.error() != QFileDevice::NoError) {
             throw InputOutputError(platform::inputOutputErrorText(platform::io_error::kReadFault));
         }
@@ -226,7 +231,15 @@ bool BestList::save(const QString& listFile, const forms::Form1Controls& form1,
 
 bool BestList::saveWithPending(BestListLock& lock, const QString& line, Settings& settings,
                                const forms::Form1Controls& form1, DropDown& dropDown) {
-    const LoadOutcome before = loadList(settings, form1);
+    LoadOutcome before = loadList(settings, form1);
+    // A share's client may go on answering "no such file" for a moment after another
+    // computer made the file: a missing list is looked for again before it counts as gone.
+    const auto lookUntil = std::chrono::steady_clock::now() + kMissingListPatience;
+    while (before.source == ListSource::Missing && std::chrono::steady_clock::now() < lookUntil) {
+        platform::pauseBeforeRetry();
+        dropDown = dropDown || before.dropDown;
+        before = loadList(settings, form1);
+    }
     dropDown = dropDown || before.dropDown;
     // Only a list read from the file is saved over it: neither one that could not be read,
     // nor a blank one for a file that has gone.

@@ -85,6 +85,14 @@ std::vector<Target> targetsOf(const forms::Form1Controls& game,
         variable(3012, &Texts::rankingName),
         variable(3013, &Texts::rankingAmount),
         variable(3014, &Texts::rankingDate),
+        // Texts of the designer window beyond the original set.
+        caption(3101, designer.Pruefen1),
+        caption(3102, designer.learningPlatformExport),
+        caption(3103, designer.Drucken1),
+        caption(3104, designer.AlsPDFspeichern1),
+        caption(3105, designer.Bearbeiten1),
+        caption(3106, designer.Rueckgaengig1),
+        caption(3107, designer.Wiederholen1),
     };
 }
 

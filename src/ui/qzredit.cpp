@@ -461,5 +461,9 @@ void TForm2::Rich_exportMouseDown(const platform::MouseEvent& event) {
 }
 
 void TForm2::Rich_exportClick() {
-    designer::exportButtonClicked(exportState_, program_.questions, controls);
+    const questions::check::Findings findings =
+        designer::exportButtonClicked(exportState_, program_.questions, controls);
+    if (findings.isEmpty()) return;
+    program_.services.showMessage(
+        designer::exportFindingsMessage(exportState_.exportFileName, findings));
 }

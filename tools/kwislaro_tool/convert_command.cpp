@@ -97,7 +97,12 @@ void printFindings(QTextStream& out, const QString& path, const Findings& findin
     for (const Finding& finding : findings) {
         out << (finding.line == 0 ? path : QStringLiteral("%1:%2").arg(path).arg(finding.line))
             << QStringLiteral(": ") << questions::check::severityWord(finding.severity)
-            << QStringLiteral(": ") << finding.text << '\n';
+            << QStringLiteral(": ");
+        // Every finding of a question names it, even where its text alone does not.
+        if (finding.section > 0 && !finding.text.startsWith(QLatin1String("Frage "))) {
+            out << QStringLiteral("Frage %1: ").arg(finding.section);
+        }
+        out << finding.text << '\n';
     }
 }
 
@@ -149,10 +154,10 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
             err,
             QStringLiteral("%1: Die Datei kann nicht geschrieben werden.").arg(request.outputPath));
     }
+    // The questions the new file holds, not those read: a writer may leave some out.
     out << QStringLiteral("%1 aus %2 nach %3 umgewandelt (%4).\n")
-               .arg(exchange::questionCountText(
-                        static_cast<qsizetype>(imported.set.questions.size())),
-                    request.inputPath, request.outputPath,
+               .arg(exchange::questionCountText(exported.written), request.inputPath,
+                    request.outputPath,
                     questions::check::countsText(imported.findings + exported.findings));
     return kConverted;
 }

@@ -1,9 +1,7 @@
 #include "questions/check/ladder_supply.h"
 
 #include <algorithm>
-#include <functional>
-#include <queue>
-#include <vector>
+#include <array>
 
 #include "questions/ladder_amounts.h"
 
@@ -11,21 +9,29 @@ namespace questions::check {
 
 namespace {
 
+// How many questions reach exactly the levels first..last, by first and last level: a file
+// has thousands of questions but only these 120 kinds of them.
+using RangeCounts = std::array<std::array<int, kLevelsPerGame>, kLevelsPerGame>;
+
+RangeCounts rangeCounts(const QList<std::pair<int, int>>& reached) {
+    RangeCounts counts{};
+    for (const auto& [first, last] : reached) ++counts[first][last];
+    return counts;
+}
+
 // Whether every level can get games questions of its own: level by level, the questions that
 // stop reaching soonest go first, which never spoils a later level.
-bool allowsGames(QList<std::pair<int, int>> reached, int games) {
-    std::sort(reached.begin(), reached.end());
-    std::priority_queue<int, std::vector<int>, std::greater<>> lastLevels;
-    qsizetype next = 0;
+bool allowsGames(const RangeCounts& counts, int games) {
+    std::array<int, kLevelsPerGame> open{};  // by last level, the questions not yet taken
     for (int level = 0; level < kLevelsPerGame; ++level) {
-        while (next < reached.size() && reached[next].first <= level) {
-            lastLevels.push(reached[next++].second);
+        for (int last = level; last < kLevelsPerGame; ++last) open[last] += counts[level][last];
+        int needed = games;
+        for (int last = level; last < kLevelsPerGame && needed > 0; ++last) {
+            const int taken = std::min(open[last], needed);
+            open[last] -= taken;
+            needed -= taken;
         }
-        while (!lastLevels.empty() && lastLevels.top() < level) lastLevels.pop();
-        for (int taken = 0; taken < games; ++taken) {
-            if (lastLevels.empty()) return false;
-            lastLevels.pop();
-        }
+        if (needed > 0) return false;
     }
     return true;
 }
@@ -58,11 +64,12 @@ QList<LevelSupply> levelSupply(const QList<std::pair<int, int>>& reached) {
 }
 
 int mostFullGames(const QList<std::pair<int, int>>& reached) {
+    const RangeCounts counts = rangeCounts(reached);
     int low = 0;  // always possible
     int high = static_cast<int>(reached.size()) / kLevelsPerGame;
     while (low < high) {
         const int middle = (low + high + 1) / 2;
-        if (allowsGames(reached, middle)) {
+        if (allowsGames(counts, middle)) {
             low = middle;
         } else {
             high = middle - 1;

@@ -34,11 +34,26 @@ QuestionKey answerKey(int k) {
     return static_cast<QuestionKey>(static_cast<int>(QuestionKey::Answer1) + k - 1);
 }
 
-// The game's line reader, telling each line's number as well.
+// The characters (UTF-16 units) the bytes decode to, counted without decoding them: a
+// Windows-1252 byte is one, and in the valid UTF-8 of a file read as UTF-8 every sequence is
+// one but a four-byte one, which is two.
+qsizetype decodedLength(QByteArrayView bytes, platform::TextEncoding encoding) {
+    if (!platform::isUtf8(encoding)) return bytes.size();
+    qsizetype units = 0;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if ((value & 0xC0) != 0x80) ++units;  // not a continuation
+        if ((value & 0xF8) == 0xF0) ++units;  // begins a four-byte sequence
+    }
+    return units;
+}
+
+// The game's line reader, telling each line's number as well. It reads the checked bytes in
+// place: they outlive the check.
 class NumberedReader {
   public:
     explicit NumberedReader(QByteArrayView bytes)
-        : reader_(QByteArray(bytes.data(), bytes.size())), numbers_(bytes) {}
+        : reader_(QByteArray::fromRawData(bytes.data(), bytes.size())), numbers_(bytes) {}
 
     QByteArrayView read() {
         line_ = numbers_.lineAt(reader_.position());
@@ -280,7 +295,7 @@ class LoadCheck {
                           .arg(number)
                           .arg(earlier->second.headerLine));
         }
-        file_.sections[number] = section;
+        file_.sections[number] = std::move(section);
         lastNumber_ = number;
     }
 
@@ -290,7 +305,7 @@ class LoadCheck {
         if (key == QuestionKey::Ignored) return;
         section.keyLines[static_cast<int>(key)] = reader_.line();
         const QByteArrayView value = trimmedBytes(line.sliced(keyPart.size()));
-        const qsizetype length = reader_.decode(value).size();
+        const qsizetype length = decodedLength(value, reader_.encoding());
         if (key == QuestionKey::FZ1 || key == QuestionKey::FZ2 || key == QuestionKey::FZ3) {
             section.questionLineLengths[static_cast<int>(key) - 1] = length;
         }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "questions/check/checked_file.h"
+#include "questions/check/same_question_key.h"
 #include "questions/display_limits.h"
 #include "questions/file_rules.h"
 #include "questions/ladder_amounts.h"
@@ -145,10 +146,6 @@ class QuestionCheck {
     const Frage& question_;
 };
 
-QString sameQuestionKey(const Frage& question) {
-    return (question.FZ1 + u' ' + question.FZ2 + u' ' + question.FZ3).simplified().toCaseFolded();
-}
-
 // Numbers as a teacher writes them: "11 bis 14, 20".
 QString numberRanges(const QList<int>& numbers) {
     QStringList parts;
@@ -164,8 +161,10 @@ QString numberRanges(const QList<int>& numbers) {
 
 void checkCountAgainstSections(CheckedFile& file) {
     QList<int> missing;
+    auto section = file.sections.begin();  // the numbers in order, beside the sections in order
     for (int number = 1; number <= file.questionCount; ++number) {
-        if (!file.sections.contains(number)) missing << number;
+        while (section != file.sections.end() && section->first < number) ++section;
+        if (section == file.sections.end() || section->first != number) missing << number;
     }
     if (!missing.isEmpty() && !file.gameReportsError) {
         file.add(file.countLine, 0, Severity::warning,
@@ -189,6 +188,7 @@ void checkQuestions(CheckedFile& file) {
     if (!file.countRead) return;
     checkCountAgainstSections(file);
     QHash<QString, int> firstWithText;
+    firstWithText.reserve(static_cast<qsizetype>(file.sections.size()));
     for (const auto& [number, section] : file.sections) {
         if (number > file.questionCount) continue;
         QuestionCheck(file, number, section).run();

@@ -4,6 +4,7 @@
 
 #include "questions/exchange/aiken_format.h"
 #include "questions/exchange/gift_format.h"
+#include "questions/exchange/import_limits.h"
 #include "questions/exchange/learning_platform_xml.h"
 #include "questions/exchange/question_file_exchange.h"
 
@@ -43,6 +44,14 @@ ExchangeFormat formatForImport(QStringView fileName, const QByteArray& bytes) {
 }
 
 ImportedQuestions importQuestions(ExchangeFormat format, const QByteArray& bytes) {
+    // A question file has limits of its own, told by its reader.
+    if (format != ExchangeFormat::questionFile) {
+        if (auto passed = importLimitPassed(format, bytes)) {
+            ImportedQuestions refused;
+            refused.findings.append(*passed);
+            return refused;
+        }
+    }
     switch (format) {
         case ExchangeFormat::questionFile:
             return readQuestionFileContent(bytes);

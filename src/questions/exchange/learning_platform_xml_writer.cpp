@@ -85,6 +85,8 @@ void appendEscaped(QString& out, QStringView text) {
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
+        // What needs care lies at or below ">", or is no character; letters go on at once.
+        if (c > u'>' && c < kFirstNonCharacter) continue;
         const QStringView replacement = markupEntity(c);
         const bool keptAsItIs = c == u'\t' || c == u'\n' || c == u'\r' ||
                                 (c >= kFirstNonControl && c < kFirstNonCharacter);
@@ -101,7 +103,7 @@ class XmlWriter {
     explicit XmlWriter(const QuestionSet& set)
         : file_(expectedFileSize(set, kCharactersPerQuestion)) {}
 
-    QByteArray write(const QuestionSet& set, questions::check::Findings& findings) {
+    QByteArray write(const QuestionSet& set, questions::check::Findings& findings, int& written) {
         file_.addAscii(kDocumentStart);
         addEscaped(categoryForTopic(set.topic));
         file_.addAscii(kCategoryEnd);
@@ -114,6 +116,7 @@ class XmlWriter {
                     writableQuestion(question, number, findings)) {
                 reportWhatThePlatformRefuses(*writable, number, findings);
                 appendQuestion(question, *writable, number);
+                ++written;
             }
         }
         file_.addAscii(kDocumentEnd);
@@ -172,7 +175,7 @@ class XmlWriter {
 
 ExportedQuestions writeLearningPlatformXml(const QuestionSet& set) {
     ExportedQuestions result;
-    result.bytes = XmlWriter(set).write(set, result.findings);
+    result.bytes = XmlWriter(set).write(set, result.findings, result.written);
     return result;
 }
 

@@ -73,12 +73,22 @@ ImportedQuestions readQuestionFileContent(const QByteArray& bytes) {
         if (!details.isEmpty()) result.findings = details;
         return result;
     }
+    result.findings += readerCuts(bytes);
     result.set.topic = data->topic;
     result.set.author = data->author;
     for (int position = 1; position <= data->questionCount; ++position) {
         result.set.questions.push_back(data->questionStore.at(position));
     }
     return result;
+}
+
+questions::check::Findings readerCuts(const QByteArray& bytes) {
+    questions::check::Findings cuts;
+    for (const Finding& finding : questions::check::checkQuestionFile(bytes).findings) {
+        // The checker's words for what the reader takes of a longer text.
+        if (finding.text.contains(QLatin1String("nimmt nur die ersten"))) cuts.append(finding);
+    }
+    return cuts;
 }
 
 ExportedQuestions writeQuestionFileContent(const QuestionSet& set) {
@@ -101,6 +111,7 @@ ExportedQuestions writeQuestionFileContent(const QuestionSet& set) {
         question.Nr = position;
     }
     data->questionCount = static_cast<std::int32_t>(count);
+    result.written = data->questionCount;
     // The file format's own code page where it holds every character; UTF-8 where it does not,
     // so that nothing is changed on the way.
     const QString unencodable = unencodableCharacters(set);

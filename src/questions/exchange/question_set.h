@@ -23,9 +23,11 @@ struct ImportedQuestions {
     questions::check::Findings findings;
 };
 
-// A written file and a finding for each question it could not hold.
+// A written file, how many questions it holds, and a finding for each question it could not
+// hold and each text it could not carry as it stood.
 struct ExportedQuestions {
     QByteArray bytes;
+    int written = 0;
     questions::check::Findings findings;
 };
 

@@ -177,9 +177,10 @@ TEST(RichTextDocument, EscapesWhatTheMarkupWouldTakeAsItsOwn) {
               "K\\'e4se \\'80 \\'8c\\par\r\n"
               "lone\\'0aLF\\'0dCR\\par\r\n"
               " lead\\par\r\n"
-              "?\\par\r\n"
-              // A character beyond the code page is one "?", a lone surrogate too.
-              "? ?!?\\par\r\n"
+              // A character beyond the code page goes as Unicode, with "?" for readers
+              // without it; a lone surrogate is no character and becomes "?".
+              "\\u937?\\par\r\n"
+              "\\u-10179?\\u-8704? ?!?\\par\r\n"
               "\x7F\\'a0\\'ff\\'81\\par\r\n"
               "}\r\n");
 }
@@ -192,9 +193,9 @@ TEST(RichTextDocument, EscapesACharacterAtEveryPlaceOfABlock) {
         QByteArray written;
     };
     const Escape escapes[] = {
-        {u"\\"_s, "\\\\"},    {u"{"_s, "\\{"},     {u"}"_s, "\\}"},      {u"\t"_s, "\\tab "},
-        {u"\x1F"_s, "\\'1f"}, {u"\x7F"_s, "\x7F"}, {u"\xE9"_s, "\\'e9"}, {u"€"_s, "\\'80"},
-        {u"Ω"_s, "?"},        {u"\uFFFF"_s, "?"},  {u" "_s, " "},        {u"~"_s, "~"},
+        {u"\\"_s, "\\\\"},    {u"{"_s, "\\{"},         {u"}"_s, "\\}"},      {u"\t"_s, "\\tab "},
+        {u"\x1F"_s, "\\'1f"}, {u"\x7F"_s, "\x7F"},     {u"\xE9"_s, "\\'e9"}, {u"€"_s, "\\'80"},
+        {u"Ω"_s, "\\u937?"},  {u"\uFFFF"_s, "\\u-1?"}, {u" "_s, " "},        {u"~"_s, "~"},
     };
     const QByteArray header = richTextDocument({}, u"Arial"_s, 8).chopped(3);
     for (const Escape& escape : escapes) {

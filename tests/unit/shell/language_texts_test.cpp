@@ -101,6 +101,13 @@ const std::vector<KeyTarget>& keyTargets() {
         {3012, text(&Texts::rankingName)},
         {3013, text(&Texts::rankingAmount)},
         {3014, text(&Texts::rankingDate)},
+        {3101, designerCaption("Pruefen1")},
+        {3102, designerCaption("learningPlatformExport")},
+        {3103, designerCaption("Drucken1")},
+        {3104, designerCaption("AlsPDFspeichern1")},
+        {3105, designerCaption("Bearbeiten1")},
+        {3106, designerCaption("Rueckgaengig1")},
+        {3107, designerCaption("Wiederholen1")},
     };
     return targets;
 }

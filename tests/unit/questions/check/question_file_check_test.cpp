@@ -162,6 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Frage 9 hat keinen Fragetext."},
         FindingCase{"question_line_cut", setLine(keyLine(9, kFZ2), "FZ2=" + kLong),
                     keyLine(9, kFZ2), W, "130 Zeichen; das Spiel nimmt nur die ersten 120"},
+        // In UTF-8 a character beyond the first 65536 takes two of the 120.
+        FindingCase{"question_line_cut_utf8",
+                    setLine(keyLine(9, kFZ2), "FZ2=" + QByteArray("\xF0\x9F\x98\x80").repeated(65)),
+                    keyLine(9, kFZ2), W, "130 Zeichen; das Spiel nimmt nur die ersten 120"},
         FindingCase{"caption_cut",
                     [] {
                         return edited([](auto& lines) {

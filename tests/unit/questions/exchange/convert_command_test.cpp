@@ -63,6 +63,26 @@ TEST_F(ConvertCommand, AikenIsNamedAndItsFindingsArePrintedWithLines) {
     EXPECT_TRUE(content("wieder.aiken").contains("ANSWER: B"));
 }
 
+// What the question file's reader cut is named with its line; the summary counts the
+// questions written, not those read.
+TEST_F(ConvertCommand, SaysWhatItCutAndCountsWhatItWrote) {
+    const QByteArray section =
+        "FZ2=\r\nFZ3=\r\nMin=0\r\nMax=500\r\nAntwort_1=1a\r\n"
+        "Antwort_2=0b\r\nAntwort_3=0c\r\nAntwort_4=0d\r\n";
+    put("lang.txt", "[Thema]\r\nThema=T\r\nFragen=2\r\nAutor=\r\n\r\n[1]\r\nFZ1=" +
+                        QByteArray(324, 'x') + "\r\n" + section + "\r\n[2]\r\nFZ1=Zwei?\r\n" +
+                        QByteArray(section).replace("Antwort_1=1a", "Antwort_1=0a"));
+    EXPECT_EQ(run({path("lang.txt"), path("lang.gift")}), 0) << errors_.toStdString();
+    EXPECT_TRUE(
+        output_.contains(path("lang.txt") +
+                         QStringLiteral(":7: Warnung: Frage 1: Die Fragezeile hat 324 Zeichen; das "
+                                        "Spiel nimmt nur die ersten 120.")))
+        << output_.toStdString();
+    // Question 2 has no right answer: GIFT cannot hold it, and it is not counted.
+    EXPECT_TRUE(output_.contains(QStringLiteral("Frage 2 nicht geschrieben")));
+    EXPECT_TRUE(output_.contains(QStringLiteral("1 Frage aus"))) << output_.toStdString();
+}
+
 TEST_F(ConvertCommand, RefusesUnclearRequestsWithoutTouchingAFile) {
     put("quiz.txt", exchange_test::fixture("round_trip.txt"));
     const QStringList refused[] = {
