@@ -63,7 +63,7 @@ void ClassroomMode::start(int port) {
     }
     session_ = std::move(session);
     session_->onChange = [this] { stale_ = true; };
-    network_->showJoinCode(joinAddress(), u"Klasse_QR"_s);
+    network_->showJoinCode(joinAddress(), window_.classroom.Klasse_QR.name);
     joinPanelShown_ = true;
     rankingShown_ = barsShown_ = false;
     window_.classroom.Klasse_Timer.enabled = true;

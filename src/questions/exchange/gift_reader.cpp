@@ -1,4 +1,5 @@
 #include <QRegularExpression>
+#include <cstdint>
 
 #include "questions/exchange/gift_format.h"
 #include "questions/exchange/html_text.h"
@@ -76,6 +77,12 @@ std::vector<Answer> splitAnswers(QStringView answers) {
     return result;
 }
 
+const QRegularExpression& formatMarker() {
+    static const QRegularExpression marker(QStringLiteral(R"(\[([a-z]{1,12})\])"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return marker;
+}
+
 class GiftReader {
   public:
     explicit GiftReader(ImportedQuestions& result) : collector_(result), result_(result) {}
@@ -139,11 +146,9 @@ class GiftReader {
         while (position < all.size() && all[position].isSpace()) ++position;
         html_ = false;
         // A word in brackets before the text names its format; only HTML needs reading apart.
-        static const QRegularExpression formatMarker(QStringLiteral(R"(\[([a-z]{1,12})\])"),
-                                                     QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch format =
-            formatMarker.match(all, position, QRegularExpression::NormalMatch,
-                               QRegularExpression::AnchorAtOffsetMatchOption);
+            formatMarker().match(all, position, QRegularExpression::NormalMatch,
+                                 QRegularExpression::AnchorAtOffsetMatchOption);
         if (format.hasMatch()) {
             html_ = format.capturedView(1).compare(u"html", Qt::CaseInsensitive) == 0;
             position = format.capturedEnd(0);
@@ -160,8 +165,15 @@ class GiftReader {
             return;
         }
         if (!trimmedText(all.sliced(close + 1)).isEmpty()) {
+            // Braces after the text are most likely the next question, with no blank line
+            // between the two.
+            const bool nextQuestion = findUnescaped(all, u"{", close + 1) >= 0;
             collector_.skip(number, block.line,
-                            QStringLiteral("eine Lückentext-Frage (Text nach den Antworten)"));
+                            nextQuestion ? QStringLiteral("nach den Antworten folgt eine weitere "
+                                                          "Frage ohne Leerzeile dazwischen; "
+                                                          "Fragen trennt eine Leerzeile")
+                                         : QStringLiteral("eine Lückentext-Frage (Text nach "
+                                                          "den Antworten)"));
             return;
         }
         ExchangeQuestion question{number,
@@ -169,6 +181,7 @@ class GiftReader {
                                   plainText(all.sliced(position, open - position)),
                                   {},
                                   block.prizeRange};
+        if (html_) question.media = mediaIn(all.sliced(position, close - position));
         const std::optional<QString> problem =
             readAnswers(all.sliced(open + 1, close - open - 1), question);
         if (problem) {
@@ -219,6 +232,13 @@ class GiftReader {
 
 }  // namespace
 
+bool startsWithFormatName(QStringView text) {
+    return text.startsWith(u'[') && formatMarker()
+                                        .match(text, 0, QRegularExpression::NormalMatch,
+                                               QRegularExpression::AnchorAtOffsetMatchOption)
+                                        .hasMatch();
+}
+
 QString giftUnescaped(QStringView text) {
     QString plain;
     plain.reserve(text.size());
@@ -254,9 +274,13 @@ void appendGiftEscaped(QString& out, QStringView text) {
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        // The characters of kEscapable and the backslash, without a search per character.
-        const bool escapable = c == u'~' || c == u'=' || c == u'#' || c == u'{' || c == u'}' ||
-                               c == u':' || c == u'\\';
+        // The characters of kEscapable and the backslash, without a search per character:
+        // all lie below 128, as bits of two words.
+        static constexpr std::uint64_t kBelow64 = (1ULL << '#') | (1ULL << ':') | (1ULL << '=');
+        static constexpr std::uint64_t kFrom64 = (1ULL << ('\\' - 64)) | (1ULL << ('{' - 64)) |
+                                                 (1ULL << ('}' - 64)) | (1ULL << ('~' - 64));
+        const bool escapable =
+            c < 64 ? (kBelow64 >> c) & 1 : c < 128 && ((kFrom64 >> (c - 64)) & 1);
         if (!escapable) continue;
         out.append(text.sliced(runStart, i - runStart)).append(u'\\');
         runStart = i;

@@ -1,6 +1,7 @@
 #include "questions/exchange/html_text.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -176,6 +177,23 @@ QString plainTextToHtml(QStringView text) {
     return html;
 }
 
+QStringList mediaIn(QStringView html) {
+    static const QRegularExpression tag(
+        QStringLiteral(R"(<\s*(img|audio|video|object|embed|iframe|a\s[^>]*href)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList kinds;
+    for (auto match = tag.globalMatch(html); match.hasNext();) {
+        const QString name = match.next().captured(1).toLower();
+        const QString kind = name == u"img"          ? QStringLiteral("ein Bild")
+                             : name == u"audio"      ? QStringLiteral("eine Tondatei")
+                             : name == u"video"      ? QStringLiteral("ein Video")
+                             : name.startsWith(u'a') ? QStringLiteral("ein Verweis")
+                                                     : QStringLiteral("ein eingebetteter Inhalt");
+        if (!kinds.contains(kind)) kinds << kind;
+    }
+    return kinds;
+}
+
 QStringView markupEntity(char16_t c) {
     switch (c) {
         case u'&':
@@ -220,6 +238,8 @@ void appendPlainTextAsHtml(QString& html, QStringView text) {
     // Runs that need nothing go in whole; most texts are one such run.
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
+        // Every character HTML would not keep lies at or below ">"; letters go on at once.
+        if (text[i].unicode() > u'>') continue;
         const QStringView replacement = htmlFor(text, i);
         if (replacement.isEmpty()) continue;
         html.append(text.sliced(runStart, i - runStart)).append(replacement);

@@ -85,6 +85,8 @@ void appendEscaped(QString& out, QStringView text) {
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
+        // What needs care lies at or below ">", or is no character; letters go on at once.
+        if (c > u'>' && c < kFirstNonCharacter) continue;
         const QStringView replacement = markupEntity(c);
         const bool keptAsItIs = c == u'\t' || c == u'\n' || c == u'\r' ||
                                 (c >= kFirstNonControl && c < kFirstNonCharacter);
