@@ -42,7 +42,7 @@ class AikenReader {
             const bool guarded = line.startsWith(QChar(kNoBreakSpace)) &&
                                  looksLikeAnswerLine(QStringView(line).sliced(1));
             question_ = ExchangeQuestion{
-                ++questionNumber_, number, guarded ? line.mid(1) : line, {}, std::nullopt};
+                ++questionNumber_, number, guarded ? line.mid(1) : line, {}, std::nullopt, {}};
             return;
         }
         if (const QRegularExpressionMatch right = rightLine.match(line); right.hasMatch()) {

@@ -176,12 +176,13 @@ class GiftReader {
                                                           "den Antworten)"));
             return;
         }
-        ExchangeQuestion question{number,
-                                  block.line,
-                                  plainText(all.sliced(position, open - position)),
-                                  {},
-                                  block.prizeRange};
-        if (html_) question.media = mediaIn(all.sliced(position, close - position));
+        ExchangeQuestion question{
+            number,
+            block.line,
+            plainText(all.sliced(position, open - position)),
+            {},
+            block.prizeRange,
+            html_ ? mediaIn(all.sliced(position, close - position)) : QStringList()};
         const std::optional<QString> problem =
             readAnswers(all.sliced(open + 1, close - open - 1), question);
         if (problem) {

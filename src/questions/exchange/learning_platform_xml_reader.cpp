@@ -110,7 +110,7 @@ class XmlReader {
             collector_.skip(number, line, kindOf(type));
             return;
         }
-        ExchangeQuestion question{number, line, QString(), {}, std::nullopt};
+        ExchangeQuestion question{number, line, QString(), {}, std::nullopt, {}};
         media_.clear();
         bool single = true;
         bool partialCredit = false;
