@@ -104,6 +104,15 @@ QByteArrayView firstUtf8Characters(QByteArrayView bytes, qsizetype limit) {
     return bytes;
 }
 
+namespace {
+
+// ASCII and Latin-1's letters, which both encodings hold.
+bool fitsBothEncodings(char16_t unit) {
+    return unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF);
+}
+
+}  // namespace
+
 bool windows1252Holds(char16_t unit) {
     // Every character of the code page is one of its 256 bytes decoded; the highest is U+2122.
     static constexpr char16_t kHighestHeld = 0x2122;
@@ -123,10 +132,18 @@ void appendUnencodableCharacters(QStringView text, TextEncoding encoding, QStrin
     const char16_t* units = text.utf16();
     const qsizetype size = text.size();
     const bool utf8 = isUtf8(encoding);
-    for (qsizetype i = 0; i < size; ++i) {
+    // Blocks of ASCII and Latin-1's letters, the bulk of any text, fit both encodings and
+    // pass at once: a loop without an early exit, which the compiler runs over many units.
+    constexpr qsizetype kBlock = 16;
+    qsizetype i = 0;
+    for (; i + kBlock <= size; i += kBlock) {
+        bool beyond = false;
+        for (qsizetype k = 0; k < kBlock; ++k) beyond |= !fitsBothEncodings(units[i + k]);
+        if (beyond) break;
+    }
+    for (; i < size; ++i) {
         const char16_t unit = units[i];
-        // ASCII and Latin-1's letters, the bulk of any text, fit both encodings.
-        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) continue;
+        if (fitsBothEncodings(unit)) continue;
         // UTF-8 holds every character but a lone surrogate; the code page its own.
         if (utf8 ? !QChar::isSurrogate(unit) : windows1252Holds(unit)) continue;
         const bool pair =
