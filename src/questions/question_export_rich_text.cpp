@@ -14,7 +14,7 @@ constexpr char16_t kFirstPrintable = 32;
 constexpr char16_t kLastPlain = 127;
 constexpr char16_t kFirstLatin1Letter = 0xA0;  // from here to 0xFF the code page is Latin-1
 constexpr char16_t kLastLatin1 = 0xFF;
-constexpr qsizetype kLongestEscape = 8;  // "\u-12345?"
+constexpr qsizetype kLongestEscape = 9;  // "\u-32768?"
 
 bool isHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;

@@ -21,28 +21,28 @@ void refuseIfOversized(qint64 size) {
 
 }  // namespace
 
-void SectionLineCount::scan(QByteArrayView bytes) {
-    const char* at = bytes.data();
-    const char* end = at + bytes.size();
+void SectionLineCount::scanTo(QByteArrayView bytesSoFar) {
     if (ended_) return;
-    if (const void* stop = std::memchr(at, kEndOfFile, static_cast<std::size_t>(bytes.size()))) {
-        end = static_cast<const char*>(stop);
+    const char* const data = bytesSoFar.data();
+    qsizetype end = bytesSoFar.size();
+    const qsizetype from = scanned_;
+    scanned_ = end;
+    if (const void* stop =
+            std::memchr(data + from, kEndOfFile, static_cast<std::size_t>(end - from))) {
+        end = static_cast<const char*>(stop) - data;
         ended_ = true;
     }
-    while (at < end) {
-        if (!atLineStart_) {
-            // The rest of the line up to its CR says nothing.
-            const void* lineEnd =
-                std::memchr(at, kCarriageReturn, static_cast<std::size_t>(end - at));
-            if (!lineEnd) return;
-            at = static_cast<const char*>(lineEnd) + 1;
-            atLineStart_ = true;
-            continue;
+    // A "[" is rare outside section lines: each one found looks back to its line's start.
+    for (qsizetype at = from; at < end; ++at) {
+        const void* bracket = std::memchr(data + at, '[', static_cast<std::size_t>(end - at));
+        if (!bracket) return;
+        at = static_cast<const char*>(bracket) - data;
+        qsizetype before = at - 1;
+        while (before >= 0 && data[before] != kCarriageReturn &&
+               static_cast<unsigned char>(data[before]) <= kLastBlank) {
+            --before;
         }
-        const auto byte = static_cast<unsigned char>(*at++);
-        if (byte <= kLastBlank) continue;  // a CR among them starts the next line, as blank
-        atLineStart_ = false;
-        if (byte == '[') ++count_;
+        if (before < 0 || data[before] == kCarriageReturn) ++count_;
     }
 }
 
@@ -63,7 +63,7 @@ std::optional<QByteArray> readQuestionFileBytes(QFile& file) {
         bytes.resize(at + static_cast<qsizetype>(read));
         if (read == 0) return bytes;
         refuseIfOversized(bytes.size());
-        sections.scan(QByteArrayView(bytes).sliced(at));
+        sections.scanTo(bytes);
         if (sections.count() > kMostSectionLines) throw platform::Error(tooManySectionsText());
     }
 }

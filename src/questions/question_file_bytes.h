@@ -22,15 +22,16 @@ inline constexpr qsizetype kMostSectionLines = kQuestionPositions + 1;
 
 // Counts the lines that open a section as the reader splits lines (a CR ends a line, a lone
 // LF does not, a Ctrl-Z ends the file; a line opens a section when its first character above
-// blank is "["), over bytes handed over piece by piece as they are read.
+// blank is "["), over a file's bytes as they grow while it is read.
 class SectionLineCount {
   public:
-    void scan(QByteArrayView bytes);
+    // Counts in what bytesSoFar holds beyond the bytes of the last call, which it begins with.
+    void scanTo(QByteArrayView bytesSoFar);
     qsizetype count() const { return count_; }
 
   private:
     qsizetype count_ = 0;
-    bool atLineStart_ = true;
+    qsizetype scanned_ = 0;
     bool ended_ = false;
 };
 

@@ -295,7 +295,7 @@ class LoadCheck {
                           .arg(number)
                           .arg(earlier->second.headerLine));
         }
-        file_.sections[number] = section;
+        file_.sections[number] = std::move(section);
         lastNumber_ = number;
     }
 

@@ -6,6 +6,11 @@
 
 namespace exchange {
 
+// A no-break space the writer puts before a question line that looks like an answer line.
+inline constexpr char16_t kNoBreakSpace = 0x00A0;
+// Whether the line begins as an answer line does: a capital letter, "." or ")" and a blank.
+bool looksLikeAnswerLine(QStringView line);
+
 // Aiken, the learning platform's simplest format: a question line, answers "A." to "D.",
 // then "ANSWER: X". It has no names, comments or prize range.
 ImportedQuestions readAiken(const QByteArray& bytes);

@@ -38,7 +38,11 @@ class AikenReader {
             return;
         }
         if (!started()) {
-            question_ = ExchangeQuestion{++questionNumber_, number, line, {}, std::nullopt};
+            // The no-break space our writer puts before a question that looks like an answer.
+            const bool guarded = line.startsWith(QChar(kNoBreakSpace)) &&
+                                 looksLikeAnswerLine(QStringView(line).sliced(1));
+            question_ = ExchangeQuestion{
+                ++questionNumber_, number, guarded ? line.mid(1) : line, {}, std::nullopt, {}};
             return;
         }
         if (const QRegularExpressionMatch right = rightLine.match(line); right.hasMatch()) {
@@ -95,6 +99,11 @@ class AikenReader {
 };
 
 }  // namespace
+
+bool looksLikeAnswerLine(QStringView line) {
+    return line.size() >= 3 && line[0] >= u'A' && line[0] <= u'Z' &&
+           (line[1] == u'.' || line[1] == u')') && line[2].isSpace();
+}
 
 ImportedQuestions readAiken(const QByteArray& bytes) {
     ImportedQuestions result;

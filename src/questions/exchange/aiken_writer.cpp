@@ -49,7 +49,21 @@ ExportedQuestions writeAiken(const QuestionSet& set) {
                                                .arg(number)});
             continue;
         }
-        file.addLine(text);
+        if (looksLikeAnswerLine(text)) {
+            // The platform would read the line as an answer and refuse the whole file; a
+            // no-break space before it, which its reader keeps and ours drops, makes it the
+            // question again.
+            result.findings.append(Finding{
+                0, number, Severity::warning,
+                QStringLiteral("Frage %1 beginnt wie eine Antwortzeile („%2“); davor steht ein "
+                               "geschütztes Leerzeichen, so liest die Lernplattform sie als "
+                               "Frage.")
+                    .arg(number)
+                    .arg(text.left(3))});
+            file.addLine(QChar(kNoBreakSpace) + text);
+        } else {
+            file.addLine(text);
+        }
         QChar right;
         for (int k = 0; k < Answers::kCount; ++k) {
             const QChar letter(u'A' + k);

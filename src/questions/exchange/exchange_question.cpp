@@ -169,6 +169,7 @@ void QuestionCollector::take(const ExchangeQuestion& question) {
                  .arg(kQuestionLineLength));
         return;
     }
+    reportWhatTheGameDoesNotShow(question);
     Frage record;
     record.FZ1 = lines->at(0);
     record.FZ2 = lines->at(1);
@@ -198,6 +199,25 @@ void QuestionCollector::take(const ExchangeQuestion& question) {
         record.Antwort[k + 1] = (answer.right ? kRightMarker : kWrongMarker) + text;
     }
     result_.set.questions.push_back(std::move(record));
+}
+
+void QuestionCollector::reportWhatTheGameDoesNotShow(const ExchangeQuestion& question) {
+    if (!question.media.isEmpty()) {
+        result_.findings.append(Finding{
+            question.line, question.number, Severity::warning,
+            QStringLiteral("Frage %1: %2 im Text fehlt im Spiel; übernommen ist nur der Text.")
+                .arg(question.number)
+                .arg(question.media.join(QStringLiteral(", ")))});
+    }
+    const qsizetype paragraphs = trimmed(question.text).count(u'\n') + 1;
+    if (paragraphs > kQuestionLines) {
+        result_.findings.append(Finding{
+            question.line, question.number, Severity::warning,
+            QStringLiteral("Frage %1: der Fragetext hat %2 Absätze; er steht nun fortlaufend in "
+                           "den drei Zeilen der Frage.")
+                .arg(question.number)
+                .arg(paragraphs)});
+    }
 }
 
 void QuestionCollector::skip(int number, int line, const QString& reason) {

@@ -45,6 +45,8 @@ struct ExchangeQuestion {
     QString text;
     std::vector<ExchangeAnswer> answers;
     std::optional<PrizeRange> prizeRange;
+    // What its HTML showed beyond text (pictures, sounds, links), which the game cannot.
+    QStringList media;
 };
 
 // Turns the questions a reader finds into records, or into findings for those left out.
@@ -62,6 +64,9 @@ class QuestionCollector {
     void finish();
 
   private:
+    // Pictures, sounds and links left behind, paragraphs run together.
+    void reportWhatTheGameDoesNotShow(const ExchangeQuestion& question);
+
     ImportedQuestions& result_;
     std::vector<int> withoutRange_;
 };

@@ -6,6 +6,10 @@
 
 namespace exchange {
 
+// Whether the text begins with a word in brackets, which GIFT reads as the text's format
+// ("[html]", "[markdown]", "[moodle]", "[plain]").
+bool startsWithFormatName(QStringView text);
+
 // GIFT, the learning platform's text format for questions written by hand.
 ImportedQuestions readGift(const QByteArray& bytes);
 // Every question in "[html]" text, the prize range in a comment before it.

@@ -77,6 +77,12 @@ std::vector<Answer> splitAnswers(QStringView answers) {
     return result;
 }
 
+const QRegularExpression& formatMarker() {
+    static const QRegularExpression marker(QStringLiteral(R"(\[([a-z]{1,12})\])"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return marker;
+}
+
 class GiftReader {
   public:
     explicit GiftReader(ImportedQuestions& result) : collector_(result), result_(result) {}
@@ -140,11 +146,9 @@ class GiftReader {
         while (position < all.size() && all[position].isSpace()) ++position;
         html_ = false;
         // A word in brackets before the text names its format; only HTML needs reading apart.
-        static const QRegularExpression formatMarker(QStringLiteral(R"(\[([a-z]{1,12})\])"),
-                                                     QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch format =
-            formatMarker.match(all, position, QRegularExpression::NormalMatch,
-                               QRegularExpression::AnchorAtOffsetMatchOption);
+            formatMarker().match(all, position, QRegularExpression::NormalMatch,
+                                 QRegularExpression::AnchorAtOffsetMatchOption);
         if (format.hasMatch()) {
             html_ = format.capturedView(1).compare(u"html", Qt::CaseInsensitive) == 0;
             position = format.capturedEnd(0);
@@ -161,15 +165,24 @@ class GiftReader {
             return;
         }
         if (!trimmedText(all.sliced(close + 1)).isEmpty()) {
+            // Braces after the text are most likely the next question, with no blank line
+            // between the two.
+            const bool nextQuestion = findUnescaped(all, u"{", close + 1) >= 0;
             collector_.skip(number, block.line,
-                            QStringLiteral("eine Lückentext-Frage (Text nach den Antworten)"));
+                            nextQuestion ? QStringLiteral("nach den Antworten folgt eine weitere "
+                                                          "Frage ohne Leerzeile dazwischen; "
+                                                          "Fragen trennt eine Leerzeile")
+                                         : QStringLiteral("eine Lückentext-Frage (Text nach "
+                                                          "den Antworten)"));
             return;
         }
-        ExchangeQuestion question{number,
-                                  block.line,
-                                  plainText(all.sliced(position, open - position)),
-                                  {},
-                                  block.prizeRange};
+        ExchangeQuestion question{
+            number,
+            block.line,
+            plainText(all.sliced(position, open - position)),
+            {},
+            block.prizeRange,
+            html_ ? mediaIn(all.sliced(position, close - position)) : QStringList()};
         const std::optional<QString> problem =
             readAnswers(all.sliced(open + 1, close - open - 1), question);
         if (problem) {
@@ -219,6 +232,13 @@ class GiftReader {
 };
 
 }  // namespace
+
+bool startsWithFormatName(QStringView text) {
+    return text.startsWith(u'[') && formatMarker()
+                                        .match(text, 0, QRegularExpression::NormalMatch,
+                                               QRegularExpression::AnchorAtOffsetMatchOption)
+                                        .hasMatch();
+}
 
 QString giftUnescaped(QStringView text) {
     QString plain;

@@ -15,8 +15,10 @@ constexpr qsizetype kCharactersPerQuestion = 160;
 void appendGiftHtml(QString& out, QStringView text, QString& html) {
     html.resize(0);
     appendPlainTextAsHtml(html, text);
-    // A leading "%" would read as a weight.
+    // A leading "%" would read as a weight, a leading "[html]" or any word in brackets as the
+    // text's format: their first character goes as an entity, which the text shows as ever.
     if (html.startsWith(u'%')) html.replace(0, 1, QStringLiteral("&#37;"));
+    if (startsWithFormatName(html)) html.replace(0, 1, QStringLiteral("&#91;"));
     appendGiftEscaped(out, html);
 }
 

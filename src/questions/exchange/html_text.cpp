@@ -1,6 +1,7 @@
 #include "questions/exchange/html_text.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -174,6 +175,23 @@ QString plainTextToHtml(QStringView text) {
     html.reserve(text.size() + text.size() / 8);
     appendPlainTextAsHtml(html, text);
     return html;
+}
+
+QStringList mediaIn(QStringView html) {
+    static const QRegularExpression tag(
+        QStringLiteral(R"(<\s*(img|audio|video|object|embed|iframe|a\s[^>]*href)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList kinds;
+    for (auto match = tag.globalMatch(html); match.hasNext();) {
+        const QString name = match.next().captured(1).toLower();
+        const QString kind = name == u"img"          ? QStringLiteral("ein Bild")
+                             : name == u"audio"      ? QStringLiteral("eine Tondatei")
+                             : name == u"video"      ? QStringLiteral("ein Video")
+                             : name.startsWith(u'a') ? QStringLiteral("ein Verweis")
+                                                     : QStringLiteral("ein eingebetteter Inhalt");
+        if (!kinds.contains(kind)) kinds << kind;
+    }
+    return kinds;
 }
 
 QStringView markupEntity(char16_t c) {

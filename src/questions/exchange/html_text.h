@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace exchange {
@@ -8,6 +9,11 @@ namespace exchange {
 // HTML as the learning platform stores its texts, made plain: tags dropped, entities decoded,
 // runs of white space one blank, and "<br>", a paragraph or a list item a line break ("\n").
 QString htmlToPlainText(QStringView html);
+
+// What an HTML text shows beyond its text, each kind once, in the words of a message ("ein
+// Bild", "eine Tondatei", "ein Video", "ein eingebetteter Inhalt", "ein Verweis"): the plain
+// text keeps none of it.
+QStringList mediaIn(QStringView html);
 
 // "&amp;", "&lt;", "&gt;" or "&quot;" for the four characters markup takes as its own; empty
 // for every other.

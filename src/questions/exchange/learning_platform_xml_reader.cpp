@@ -110,7 +110,8 @@ class XmlReader {
             collector_.skip(number, line, kindOf(type));
             return;
         }
-        ExchangeQuestion question{number, line, QString(), {}, std::nullopt};
+        ExchangeQuestion question{number, line, QString(), {}, std::nullopt, {}};
+        media_.clear();
         bool single = true;
         bool partialCredit = false;
         while (xml_.readNextStartElement()) {
@@ -134,6 +135,8 @@ class XmlReader {
             }
         }
         if (xml_.hasError()) return;
+        media_.removeDuplicates();
+        question.media = media_;
         if (!single) {
             collector_.skip(number, line,
                             QStringLiteral("eine Frage mit mehreren richtigen Antworten"));
@@ -155,7 +158,9 @@ class XmlReader {
                 xml_.skipCurrentElement();
             }
         }
-        return html ? htmlToPlainText(text) : trimmedText(text).toString();
+        if (!html) return trimmedText(text).toString();
+        media_ += mediaIn(text);
+        return htmlToPlainText(text);
     }
 
     // The character data of the current element and of every element inside it, read level
@@ -215,6 +220,7 @@ class XmlReader {
     ImportedQuestions& result_;
     int questionNumber_ = 0;
     bool topicFromNote_ = false;
+    QStringList media_;  // what the texts of the question read last showed beyond text
 };
 
 }  // namespace

@@ -30,16 +30,17 @@ TEST(SectionLineCount, CountsTheLinesThatOpenASectionAsTheReaderSplitsThem) {
         {"a bracket inside a line", "FZ1=[1]\r\nx [2]\r\n", 0},
         {"a lone LF ends no line", "Thema\n[1]\r\n[2]", 1},
         {"nothing after a Ctrl-Z", "[1]\r\n[2]\x1a\r\n[3]\r\n[4]", 2},
+        {"brackets after a blank line and in a line's text", "\r\n\r\n[1] [2]\r [[3]", 2},
         {"empty", "", 0},
     };
     for (const CountCase& c : cases) {
         SectionLineCount whole;
-        whole.scan(c.bytes);
+        whole.scanTo(c.bytes);
         EXPECT_EQ(whole.count(), c.sections) << c.name;
         for (qsizetype cut = 0; cut <= c.bytes.size(); ++cut) {
             SectionLineCount pieces;
-            pieces.scan(QByteArrayView(c.bytes).first(cut));
-            pieces.scan(QByteArrayView(c.bytes).sliced(cut));
+            pieces.scanTo(QByteArrayView(c.bytes).first(cut));
+            pieces.scanTo(c.bytes);
             EXPECT_EQ(pieces.count(), c.sections) << c.name << ", cut at " << cut;
         }
     }

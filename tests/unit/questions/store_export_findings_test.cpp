@@ -60,4 +60,15 @@ TEST(StoreExportFindings, Version5CarriesCharactersBeyondTheCodePageAsUnicode) {
         << document.constData();
 }
 
+// The longest escapes, one after the other: every unit takes nine bytes.
+TEST(StoreExportFindings, Version5HasRoomForTheLongestUnicodeEscapes) {
+    RichTextWriter writer(u"Arial"_s, 8);
+    writer.addParagraph(QString(100, QChar(0x8000)) + u"🙂"_s.repeated(50));
+    const QByteArray document = writer.finish();
+    QByteArray expected;
+    for (int i = 0; i < 100; ++i) expected += "\\u-32768?";
+    for (int i = 0; i < 50; ++i) expected += "\\u-10179?\\u-8638?";
+    EXPECT_TRUE(document.contains(expected + "\\par\r\n}\r\n"));
+}
+
 }  // namespace
