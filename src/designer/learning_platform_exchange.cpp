@@ -7,6 +7,7 @@
 #include "designer/file_commands.h"
 #include "designer/file_dialogs.h"
 #include "designer/findings_message.h"
+#include "designer/opened_file_cuts.h"
 #include "platform/atomic_writer.h"
 #include "platform/errors.h"
 #include "questions/exchange/exchange_question.h"
@@ -121,7 +122,9 @@ void exportForLearningPlatform(DesignerContext& context, ExchangeFormat format,
     for (int position = 1; position <= last; ++position) {
         set.questions.push_back(questions.questionStore.at(position));
     }
-    const exchange::ExportedQuestions exported = exchange::exportQuestions(format, set);
+    exchange::ExportedQuestions exported = exchange::exportQuestions(format, set);
+    // What the store lost when the file was opened is missing from the export as well.
+    exported.findings = cutsOfOpenedFile(questions.questionFileName) + exported.findings;
     try {
         platform::saveFileAtomically(fileName, exported.bytes);
     } catch (const platform::InputOutputError&) {

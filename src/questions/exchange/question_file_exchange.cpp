@@ -73,18 +73,22 @@ ImportedQuestions readQuestionFileContent(const QByteArray& bytes) {
         if (!details.isEmpty()) result.findings = details;
         return result;
     }
-    // What the reader cut to the lengths a question file allows, with its line.
-    for (const Finding& finding : questions::check::checkQuestionFile(bytes).findings) {
-        if (finding.text.contains(QLatin1String("nimmt nur die ersten"))) {
-            result.findings.append(finding);
-        }
-    }
+    result.findings += readerCuts(bytes);
     result.set.topic = data->topic;
     result.set.author = data->author;
     for (int position = 1; position <= data->questionCount; ++position) {
         result.set.questions.push_back(data->questionStore.at(position));
     }
     return result;
+}
+
+questions::check::Findings readerCuts(const QByteArray& bytes) {
+    questions::check::Findings cuts;
+    for (const Finding& finding : questions::check::checkQuestionFile(bytes).findings) {
+        // The checker's words for what the reader takes of a longer text.
+        if (finding.text.contains(QLatin1String("nimmt nur die ersten"))) cuts.append(finding);
+    }
+    return cuts;
 }
 
 ExportedQuestions writeQuestionFileContent(const QuestionSet& set) {

@@ -93,8 +93,17 @@ void TextFitter::update(const platform::Form& form) {
         const QRect block =
             textRect(control.font, control.caption, boxOf(fit), control.wordWrap, height);
         const int blockHeight = std::min(block.height(), fit.height);
-        fitted_.insert(&control, {height, QRect(fit.left, fit.top + (fit.height - blockHeight) / 2,
-                                                fit.width, blockHeight)});
+        const int top = fit.top + (fit.height - blockHeight) / 2;
+        // A text narrow enough stays centred where the design centres it, even where the box
+        // keeps clear of a mark at one side; a wider one takes the whole box.
+        const int centreTwice = 2 * control.left + control.width;
+        const int symmetricWidth =
+            std::min(centreTwice - 2 * fit.left, 2 * (fit.left + fit.width) - centreTwice);
+        const bool centred = symmetricWidth > 0 && block.width() <= symmetricWidth;
+        const QRect place =
+            centred ? QRect((centreTwice - symmetricWidth) / 2, top, symmetricWidth, blockHeight)
+                    : QRect(fit.left, top, fit.width, blockHeight);
+        fitted_.insert(&control, {height, place});
     }
 }
 

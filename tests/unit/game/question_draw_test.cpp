@@ -129,35 +129,34 @@ TEST(DrawQuestion, ShowsTheDrawnQuestionAndMarksItUsed) {
     GameFixture f;
     f.settings.showRemainingCount = true;
     QuestionData& data = f.data;
-    platform::Form& window = f.window;
+    const forms::Form1Controls& window = f.controls;
 
     Frage entry = question(QStringLiteral("  Frage  "), 0, 0);
     entry.Antwort[2] = QStringLiteral("0 mit Rand \r\n");
     data.questionStore.at(1) = entry;
     data.questionCount = 1;
     data.topic = QStringLiteral("Thema");
-    window[QStringLiteral("Antwort_C")].font.set(platform::FontStyle::StrikeOut, true);
-    window[QStringLiteral("Antwort_C")].font.set(platform::FontStyle::Italic, true);
+    window.Antwort_C.font.set(platform::FontStyle::StrikeOut, true);
+    window.Antwort_C.font.set(platform::FontStyle::Italic, true);
 
     game::DrawQuestion(f.context);
 
     EXPECT_TRUE(data.questionStore.at(1).Used);
     EXPECT_EQ(data.questionStore.at(1).Antwort, entry.Antwort);
     // The empty lines' breaks go after the trailing blanks were looked for: those stay.
-    EXPECT_EQ(window[QStringLiteral("Anz_FZ1")].caption, u"Frage  ");
-    EXPECT_EQ(window.caption, u"Kwislaro, Thema, 1 Fragen");
-    const QString letters = QStringLiteral("ABCD");
+    EXPECT_EQ(window.Anz_FZ1.caption, u"Frage  ");
+    EXPECT_EQ(window.form.caption, u"Kwislaro, Thema, 1 Fragen");
     QSet<QString> shown;
     for (int position = 1; position <= 4; ++position) {
-        const QString caption = window[QStringLiteral("Antwort_") + letters[position - 1]].caption;
+        const QString caption = window.answerLabel(position).caption;
         EXPECT_EQ(data.workQuestion.Antwort[position], caption);
         shown.insert(caption);
     }
     EXPECT_EQ(shown, (QSet<QString>{QStringLiteral("richtig"), QStringLiteral("mit Rand"),
                                     QStringLiteral("falsch b"), QStringLiteral("falsch c")}));
     EXPECT_EQ(data.workQuestion.Antwort[f.state.rightPosition], u"richtig");
-    EXPECT_FALSE(window[QStringLiteral("Antwort_C")].font.has(platform::FontStyle::StrikeOut));
-    EXPECT_TRUE(window[QStringLiteral("Antwort_C")].font.has(platform::FontStyle::Italic));
+    EXPECT_FALSE(window.Antwort_C.font.has(platform::FontStyle::StrikeOut));
+    EXPECT_TRUE(window.Antwort_C.font.has(platform::FontStyle::Italic));
 }
 
 }  // namespace
