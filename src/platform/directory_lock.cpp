@@ -56,9 +56,11 @@ QStringList entriesUnder(const QStringList& contents, const QString& name) {
     return inner;
 }
 
-bool holdsAnOwner(const QStringList& contents) {
-    return std::any_of(contents.begin(), contents.end(),
-                       [](const QString& entry) { return entry.startsWith(kOwnerMark); });
+// Whether the lock holds an owner other than the one named: another computer's lock by now.
+bool holdsAnOwnerBut(const QStringList& contents, const QString& owner) {
+    return std::any_of(contents.begin(), contents.end(), [&](const QString& entry) {
+        return entry.startsWith(kOwnerMark) && entry != owner && !entry.startsWith(owner + u'/');
+    });
 }
 
 }  // namespace
@@ -74,7 +76,6 @@ DirectoryLock::DirectoryLock(const QString& path, std::chrono::milliseconds wait
     for (;;) {
         if (tryCreate(path_, token_)) {
             held_ = true;
-            lastBeat_ = Clock::now();
             beater_ = std::thread([this] { beatUntilReleased(); });
             return;
         }
@@ -173,28 +174,24 @@ bool DirectoryLock::beat() {
     const std::lock_guard<std::mutex> guard(beatMutex_);
     if (lost_) return false;
     const QString owner = path_ + u'/' + kOwnerMark + token_ + u'/' + kBeatMark;
-    const int error =
-        renamePath(owner + QString::number(beatNumber_), owner + QString::number(beatNumber_ + 1));
-    const auto now = Clock::now();
-    if (error == 0) {
-        ++beatNumber_;
-        lastBeat_ = now;
-        return true;
+    if (renamePath(owner + QString::number(beatNumber_),
+                   owner + QString::number(beatNumber_ + 1)) != 0) {
+        return false;
     }
-    // The owner directory moved out: taken over. A share that fails for longer than others
-    // wait before they call a lock stale may have let them take it over too.
-    if (error == ENOENT || error == ENOTDIR || now - lastBeat_ >= staleAfter_) lost_ = true;
-    return false;
+    ++beatNumber_;
+    return true;
 }
 
 bool DirectoryLock::confirm() {
-    // A share may refuse a rename for a moment; only a lock found gone, or a refusal that
-    // lasts, says no.
+    // A beat that succeeds proves the owner, whose token nobody else has, is in the lock at
+    // this moment. A failing one may be a share refusing for a moment, or a waiter that took
+    // the lock for stale on a cached view and is about to put the owner back: only failing
+    // for a while says the lock is gone.
     const auto until = Clock::now() + std::min<std::chrono::milliseconds>(staleAfter_ / 3,
                                                                           std::chrono::seconds(1));
     while (held()) {
         if (beat()) return true;
-        if (Clock::now() >= until) return false;
+        if (Clock::now() >= until) lost_ = true;
         pauseBeforeRetry();
     }
     return false;
@@ -213,14 +210,17 @@ void DirectoryLock::beatUntilReleased() {
 }
 
 void DirectoryLock::release(const QString& lockPath, const QString& token) const {
-    QDir(lockPath + u'/' + kOwnerMark + token).removeRecursively();
+    const QString owner = kOwnerMark + token;
+    QDir(lockPath + u'/' + owner).removeRecursively();
     const auto deadline = Clock::now() + kRemovePatience;
     for (;;) {
+        // rmdir removes only an empty directory, so trying it again is always safe; a view
+        // that still shows this owner may be the share's cache.
         if (QDir().rmdir(lockPath)) return;
         const Contents left = contentsOf(lockPath);
-        // Gone, or another computer's lock by now.
-        if (!left || *left == QStringList{kPlainFile} || holdsAnOwner(*left)) return;
+        if (!left || *left == QStringList{kPlainFile} || holdsAnOwnerBut(*left, owner)) return;
         if (Clock::now() >= deadline) return;
+        QDir(lockPath + u'/' + owner).removeRecursively();
         pauseBeforeRetry();
     }
 }

@@ -36,8 +36,9 @@ class DirectoryLock {
 
     // Had, and not found taken over since.
     bool held() const { return held_ && !lost_; }
-    // One heartbeat now, answered by the share itself: true when the lock is still ours.
-    // The last step before a write that only the holder may make.
+    // A heartbeat now, answered by the share itself: true when the lock is still ours.
+    // The last step before a write that only the holder may make. When no beat gets
+    // through for a while, the lock counts as lost from then on.
     bool confirm();
 
   private:
@@ -73,7 +74,6 @@ class DirectoryLock {
     std::condition_variable released_;
     bool releasing_ = false;
     long beatNumber_ = 0;
-    std::chrono::steady_clock::time_point lastBeat_;
     std::thread beater_;
 };
 

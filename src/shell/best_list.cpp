@@ -9,6 +9,7 @@
 #include "platform/atomic_writer.h"
 #include "platform/errors.h"
 #include "platform/file_presence.h"
+#include "platform/network_folder.h"
 #include "platform/retry_pause.h"
 #include "shell/best_list_entry.h"
 #include "shell/best_list_lock.h"
@@ -25,7 +26,6 @@ const QString BestList::kKeptForLaterText = QStringLiteral(
 
 namespace {
 
-constexpr std::chrono::milliseconds kMissingListPatience{2000};
 constexpr qint64 kLargestListFile = 64 * 1024;
 
 Control& listControl(const forms::Form1Controls& form1) {
@@ -118,11 +118,16 @@ DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings
 void BestList::createBlankListFile(const QString& listFile,
                                    const forms::Form1Controls& form1) const {
     // Another copy starting at the same moment may have saved a name meanwhile: the blank
-    // list goes only where there is still no file, and only under the lock.
+    // list goes only where there is still no file, and only under the lock. A share's
+    // client may still answer "no such file" from its cache then, so the file is made only
+    // if new, which the server itself decides.
     const BestListLock lock(listFile, lockWait, staleLockTime);
     if (!lock.held() || !isMissing(listFile)) return;
+    QFile file(listFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return;
     ResetBestList(form1);
-    save(listFile, form1);
+    // Readers take a short file as blank where it ends, so a write cut short harms nothing.
+    file.write(bestListFileContent(listControl(form1).items));
 }
 
 void BestList::ResetBestList(const forms::Form1Controls& form1) {
@@ -234,7 +239,9 @@ bool BestList::saveWithPending(BestListLock& lock, const QString& line, Settings
     LoadOutcome before = loadList(settings, form1);
     // A share's client may go on answering "no such file" for a moment after another
     // computer made the file: a missing list is looked for again before it counts as gone.
-    const auto lookUntil = std::chrono::steady_clock::now() + kMissingListPatience;
+    const auto lookUntil =
+        std::chrono::steady_clock::now() +
+        platform::missingAnswerLifetime(QFileInfo(settings.bestListFile).absolutePath());
     while (before.source == ListSource::Missing && std::chrono::steady_clock::now() < lookUntil) {
         platform::pauseBeforeRetry();
         dropDown = dropDown || before.dropDown;

@@ -7,7 +7,7 @@
 #include "platform/services.h"
 
 // The font chosen with "Schriftart" for the question and its answers is the user's: it is kept
-// in the user's settings, and every start-up sequence puts it back after the font reset.
+// in the user's settings, and the program's start puts it back after the font reset.
 // Where it would push a text out of its box, the window shows the text smaller.
 
 // "Arial;16;1;#000000": name, pixel height, style bits, colour.

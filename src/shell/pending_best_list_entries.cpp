@@ -5,12 +5,10 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <optional>
-
-#include "platform/atomic_writer.h"
-#include "platform/errors.h"
 
 namespace {
 
@@ -74,13 +72,11 @@ std::vector<PendingBestListEntries::Entry> PendingBestListEntries::readAll() con
 bool PendingBestListEntries::writeAll(const std::vector<Entry>& entries) const {
     QByteArray bytes;
     for (const Entry& entry : entries) bytes += lineOf(entry);
-    try {
-        if (bytes.isEmpty()) return QFile::remove(file_) || !QFileInfo::exists(file_);
-        platform::saveFileAtomically(file_, bytes);
-        return true;
-    } catch (const platform::InputOutputError&) {
-        return false;
-    }
+    if (bytes.isEmpty()) return QFile::remove(file_) || !QFileInfo::exists(file_);
+    // Qt's own atomic save: this local file must not share the fate of a failing save of
+    // the list, whose medium tests replace.
+    QSaveFile file(file_);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 bool PendingBestListEntries::add(const QString& listFile, const QString& line) {

@@ -109,6 +109,8 @@ class TForm1 : public GameWindow, private QuestionLoadView {
     Program& program_;
     TForm2& designer_;
     platform::TableOutput* tableOutput_ = nullptr;
+    // The user's kept font comes back once, at the program's start.
+    bool keptFontDue_ = true;
     // While the designer reads a file: where a faulty question is told instead.
     std::function<void(std::int32_t)> faultReport_;
 };

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "platform/message_values.h"
 #include "shell/best_list.h"
 #include "shell/best_list_drop_down.h"
@@ -46,6 +48,9 @@ void TForm1::ReadCommandLine() {
 
 void TForm1::ResetFonts() {
     resetFonts(controls);
+    // A later start-up sequence (another file, the designer left) resets to the design's fonts
+    // as it always did; only the program's start brings the user's choice back.
+    if (!std::exchange(keptFontDue_, false)) return;
     if (const auto kept = keptQuestionFont(program_.services)) applyQuestionFont(controls, *kept);
 }
 
