@@ -27,8 +27,11 @@ std::optional<QString> firstFault(const QString& fileName) {
     return questions::check::findingLine(*fault);
 }
 
-void setShown(platform::Control& control, bool shown) {
-    if (control.visible != shown) control.visible = shown;
+void setShown(const forms::FaultyFileHint& hint, bool shown) {
+    for (platform::Control* part :
+         {&hint.faultyFileFrame, &hint.faultyFileHint, &hint.faultyFileCheck}) {
+        if (part->visible != shown) part->visible = shown;
+    }
 }
 
 }  // namespace
@@ -37,16 +40,15 @@ void showFaultyFileHint(DesignerContext& context, const QString& readerText) {
     const QString fileName = context.questions.questionFileName;
     const forms::FaultyFileHint& hint = context.window.faultyFile;
     hint.faultyFileHint.caption =
-        QStringLiteral("%1\r\nDas Spiel liest „%2“ nur bis zu diesem Fehler; der Designer zeigt "
-                       "nur die Fragen davor. „Prüfen“ nennt jeden Fehler mit seiner Zeile.")
+        QStringLiteral(
+            "%1\r\nDas Spiel liest „%2“ nur bis zu diesem Fehler. „Prüfen“ nennt "
+            "jeden Fehler mit seiner Zeile.")
             .arg(firstFault(fileName).value_or(readerText), QFileInfo(fileName).fileName());
-    setShown(hint.faultyFileHint, true);
-    setShown(hint.faultyFileCheck, true);
+    setShown(hint, true);
 }
 
 void hideFaultyFileHint(const forms::Form2Controls& window) {
-    setShown(window.faultyFile.faultyFileHint, false);
-    setShown(window.faultyFile.faultyFileCheck, false);
+    setShown(window.faultyFile, false);
 }
 
 }  // namespace designer

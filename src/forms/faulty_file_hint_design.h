@@ -4,12 +4,12 @@
 
 namespace forms {
 
-// The designer's line under the command buttons that names the fault a file was opened
-// with, and the button beside it that lists every fault. Both hidden until such a file is
-// opened.
+// The designer's notice under the command buttons that names the fault a file was opened
+// with, and the button in it that lists every fault. All hidden until such a file is opened.
 struct FaultyFileHint {
     explicit FaultyFileHint(platform::Form& form);
 
+    platform::Control& faultyFileFrame;
     platform::Control& faultyFileHint;
     platform::Control& faultyFileCheck;
 };

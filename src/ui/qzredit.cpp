@@ -318,7 +318,8 @@ void TForm2::ffnen1Click() {
     auto designer = context();
     designer::showOpenedFile(designer);
     if (faultyQuestion) {
-        designer::showFaultyFileHint(designer, questionErrorMessage(program_.texts, *faultyQuestion));
+        designer::showFaultyFileHint(designer,
+                                     questionErrorMessage(program_.texts, *faultyQuestion));
     } else {
         designer::hideFaultyFileHint(controls);
     }
