@@ -348,6 +348,7 @@ std::vector<RankEntry> ClassSession::ranking(int places) const {
 }
 
 void ClassSession::changed() {
+    ++changes_;
     if (onChange) onChange();
 }
 

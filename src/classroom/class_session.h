@@ -96,8 +96,9 @@ class ClassSession {
     const std::vector<PollRecord>& records() const { return records_; }
     std::size_t socketCount() const { return sockets_.size(); }
 
-    // Called after anything the projector shows changed.
+    // Called after anything the projector shows changed; the count of such changes so far.
     std::function<void()> onChange;
+    std::uint64_t changes() const { return changes_; }
 
   private:
     struct Socket {
@@ -136,6 +137,7 @@ class ClassSession {
     Poll poll_;
     qint64 lastPollId_ = 0;
     std::vector<PollRecord> records_;
+    std::uint64_t changes_ = 0;
 };
 
 // Points for a right answer while playing along: more for the higher levels.

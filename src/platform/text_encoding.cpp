@@ -104,29 +104,48 @@ QByteArrayView firstUtf8Characters(QByteArrayView bytes, qsizetype limit) {
     return bytes;
 }
 
+namespace {
+
+// Every character of the code page is one of its 256 bytes decoded; the highest is U+2122.
+// Made once as the program starts, so a lookup waits for nothing.
+constexpr char16_t kHighestHeld = 0x2122;
+const std::bitset<kHighestHeld + 1> kHeldByWindows1252 = [] {
+    std::array<char, 256> bytes{};
+    for (int byte = 0; byte < 256; ++byte) bytes[byte] = static_cast<char>(byte);
+    std::array<char16_t, 256> units{};
+    widenWindows1252(bytes.data(), qsizetype(bytes.size()), units.data());
+    std::bitset<kHighestHeld + 1> table;
+    for (const char16_t unit : units) table.set(unit);
+    return table;
+}();
+
+// ASCII and Latin-1's letters, which both encodings hold.
+bool fitsBothEncodings(char16_t unit) {
+    return unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF);
+}
+
+}  // namespace
+
 bool windows1252Holds(char16_t unit) {
-    // Every character of the code page is one of its 256 bytes decoded; the highest is U+2122.
-    static constexpr char16_t kHighestHeld = 0x2122;
-    static const std::bitset<kHighestHeld + 1> held = [] {
-        std::array<char, 256> bytes{};
-        for (int byte = 0; byte < 256; ++byte) bytes[byte] = static_cast<char>(byte);
-        std::array<char16_t, 256> units{};
-        widenWindows1252(bytes.data(), qsizetype(bytes.size()), units.data());
-        std::bitset<kHighestHeld + 1> table;
-        for (const char16_t unit : units) table.set(unit);
-        return table;
-    }();
-    return unit <= kHighestHeld && held.test(unit);
+    return unit <= kHighestHeld && kHeldByWindows1252.test(unit);
 }
 
 void appendUnencodableCharacters(QStringView text, TextEncoding encoding, QString& found) {
     const char16_t* units = text.utf16();
     const qsizetype size = text.size();
     const bool utf8 = isUtf8(encoding);
-    for (qsizetype i = 0; i < size; ++i) {
+    // Blocks of ASCII and Latin-1's letters, the bulk of any text, fit both encodings and
+    // pass at once: a loop without an early exit, which the compiler runs over many units.
+    constexpr qsizetype kBlock = 16;
+    qsizetype i = 0;
+    for (; i + kBlock <= size; i += kBlock) {
+        bool beyond = false;
+        for (qsizetype k = 0; k < kBlock; ++k) beyond |= !fitsBothEncodings(units[i + k]);
+        if (beyond) break;
+    }
+    for (; i < size; ++i) {
         const char16_t unit = units[i];
-        // ASCII and Latin-1's letters, the bulk of any text, fit both encodings.
-        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) continue;
+        if (fitsBothEncodings(unit)) continue;
         // UTF-8 holds every character but a lone surrogate; the code page its own.
         if (utf8 ? !QChar::isSurrogate(unit) : windows1252Holds(unit)) continue;
         const bool pair =

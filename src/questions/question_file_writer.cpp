@@ -13,6 +13,7 @@ namespace {
 // The longest line start and number of the layout, for sizing the buffer ahead.
 constexpr qsizetype kLongestKeyAndLineEnd = 16;
 constexpr qsizetype kLongestNumber = 11;
+constexpr qsizetype kUsualSectionCharacters = 384;
 
 // Collects the file's bytes in a buffer grown ahead of each section, so that single
 // characters go in without a size check.
@@ -169,6 +170,8 @@ QByteArray writeQuestionsIn(QuestionData& data) {
     // Positions beyond the store do not exist, whatever the count says.
     const int last = std::clamp(data.questionCount, 0, QuestionTable::kSize);
     FileBytes out(data.questionFileEncoding);
+    // Room for sections of a usual size at once, so that the buffer seldom grows.
+    out.reserveFor(qsizetype{last + 1} * kUsualSectionCharacters);
     if (data.questionFileEncoding == platform::TextEncoding::utf8WithByteOrderMark) {
         out.reserveFor(1);
         out.raw(platform::kUtf8ByteOrderMark);

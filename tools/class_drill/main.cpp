@@ -4,7 +4,6 @@
 //   start PORT | typed | playalong | key LETTER | mark right|wrong | state | shot FILE | quit
 // "key" presses a presenter key (F, 1, 3, S, K, R, Return ...); "state" prints the class's
 // counts and what the projector's bars show, as JSON.
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -13,11 +12,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <memory>
 
+#include "../common/input_lines.h"
 #include "platform/scripted/scripted_services.h"
 #include "ui/application.h"
 #include "ui/qt/classroom/class_server.h"
@@ -166,26 +165,7 @@ int main(int argc, char** argv) {
     Drill drill(folder.path());
     QTextStream out(stdout);
     out << "ready" << Qt::endl;
-    QByteArray pending;
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char buffer[4096];
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0) {
-            QCoreApplication::quit();
-            return;
-        }
-        pending.append(buffer, got);
-        qsizetype end;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const QString line = QString::fromUtf8(pending.left(end)).trimmed();
-            pending.remove(0, end + 1);
-            if (line == u"quit") {
-                QCoreApplication::quit();
-                return;
-            }
-            out << drill.run(line) << Qt::endl;
-        }
-    });
+    const auto input =
+        readInputLines([&](const QString& line) { out << drill.run(line) << Qt::endl; });
     return QApplication::exec();
 }

@@ -19,6 +19,14 @@ QString oneLine(QString text) {
     return trimmedText(text).toString();
 }
 
+// Each line of the question trimmed, as the line Aiken joins them into has no room for the
+// blanks at their ends.
+QString linesTrimmed(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) line = trimmedText(line).toString();
+    return lines.join(u'\n');
+}
+
 }  // namespace
 
 ExportedQuestions writeAiken(const QuestionSet& set) {
@@ -41,7 +49,7 @@ ExportedQuestions writeAiken(const QuestionSet& set) {
         const std::optional<WritableQuestion> writable =
             writableQuestion(question, ++number, result.findings);
         if (!writable) continue;
-        const QString text = oneLine(writable->text);
+        const QString text = oneLine(linesTrimmed(writable->text));
         if (text.isEmpty()) {
             result.findings.append(Finding{0, number, Severity::warning,
                                            QStringLiteral("Frage %1 nicht geschrieben: sie hat "

@@ -25,6 +25,14 @@ QString trimmed(QStringView text) {
     return trimmedText(text).toString();
 }
 
+// Trimmed of line breaks and controls, but not of blanks, which are the text's own.
+QStringView trimmedToBlanks(QStringView text) {
+    const auto trimmedAway = [](QChar c) { return c.unicode() < u' '; };
+    while (!text.isEmpty() && trimmedAway(text.front())) text = text.sliced(1);
+    while (!text.isEmpty() && trimmedAway(text.back())) text.chop(1);
+    return text;
+}
+
 // Word-wrapped into lines of at most kQuestionLineLength characters; a word longer than a
 // line is cut.
 QStringList wrapped(const QString& text) {
@@ -48,9 +56,11 @@ QStringList wrapped(const QString& text) {
 }
 
 // The question's lines as the store holds them, or nothing when they do not fit.
-std::optional<QStringList> questionLines(const QString& text) {
+std::optional<QStringList> questionLines(const QString& text, bool keepBlanks) {
     QStringList lines;
-    for (const QString& line : text.split(u'\n')) lines << trimmed(line);
+    for (const QString& line : text.split(u'\n')) {
+        lines << (keepBlanks ? trimmedToBlanks(line).toString() : trimmed(line));
+    }
     while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     const bool fits = std::all_of(lines.begin(), lines.end(), [](const QString& line) {
         return line.size() <= kQuestionLineLength;
@@ -162,7 +172,7 @@ void QuestionCollector::take(const ExchangeQuestion& question) {
         skip(question.number, question.line, rightAnswerProblem(rightCount));
         return;
     }
-    const std::optional<QStringList> lines = questionLines(question.text);
+    const std::optional<QStringList> lines = questionLines(question.text, question.keepsBlanks);
     if (!lines) {
         skip(question.number, question.line,
              QStringLiteral("der Fragetext passt nicht in drei Zeilen zu je %1 Zeichen")
@@ -184,7 +194,7 @@ void QuestionCollector::take(const ExchangeQuestion& question) {
         // A TAB in an answer is a line break once the question file holds it.
         QString text = answer.text;
         text.replace(u'\t', u'\n');
-        text = trimmed(text);
+        text = question.keepsBlanks ? trimmedToBlanks(text).toString() : trimmed(text);
         // In the question file an answer's line break is a TAB, one character.
         if (text.size() > kLongestAnswerText) {
             result_.findings.append(Finding{
@@ -263,14 +273,15 @@ std::optional<WritableQuestion> writableQuestion(const Frage& question, int numb
         // designer keeps a line end after an edited answer; the question file drops it.
         const QStringView text = QStringView(answer).mid(1);
         if (!text.contains(u'\r') && !text.contains(u'\t')) {
-            // Most answers hold neither: trimmed in place, one copy.
-            written.text = trimmed(text);
+            // Most answers hold neither: trimmed in place, one copy. Blanks at either end are
+            // the answer's own.
+            written.text = trimmedToBlanks(text).toString();
             continue;
         }
         written.text = text.toString();
         written.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         written.text.replace(u'\t', u'\n');
-        written.text = trimmed(written.text);
+        written.text = trimmedToBlanks(written.text).toString();
     }
     if (rightCount == 1) return writable;
     findings.append(Finding{0, number, Severity::warning,
@@ -297,8 +308,9 @@ void reportWhatThePlatformRefuses(const WritableQuestion& question, int number,
 }
 
 QString questionText(const Frage& question) {
-    const std::array<QStringView, kQuestionLines> lines = {
-        trimmedText(question.FZ1), trimmedText(question.FZ2), trimmedText(question.FZ3)};
+    const std::array<QStringView, kQuestionLines> lines = {trimmedToBlanks(question.FZ1),
+                                                           trimmedToBlanks(question.FZ2),
+                                                           trimmedToBlanks(question.FZ3)};
     qsizetype count = kQuestionLines;
     while (count > 0 && lines[static_cast<std::size_t>(count - 1)].isEmpty()) --count;
     QString text;

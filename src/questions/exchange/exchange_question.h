@@ -47,6 +47,8 @@ struct ExchangeQuestion {
     std::optional<PrizeRange> prizeRange;
     // What its HTML showed beyond text (pictures, sounds, links), which the game cannot.
     QStringList media;
+    // Its texts came as HTML, whose blanks at either end are the text's own: kept as they are.
+    bool keepsBlanks = false;
 };
 
 // Turns the questions a reader finds into records, or into findings for those left out.
@@ -85,7 +87,8 @@ std::optional<WritableQuestion> writableQuestion(const Frage& question, int numb
 void reportWhatThePlatformRefuses(const WritableQuestion& question, int number,
                                   questions::check::Findings& findings);
 
-// The three question lines as one text; empty lines at its end are left out.
+// The three question lines as one text, blanks at their ends kept; empty lines at its end are
+// left out.
 QString questionText(const Frage& question);
 
 // "1 Frage", "12 Fragen"

@@ -182,7 +182,8 @@ class GiftReader {
             plainText(all.sliced(position, open - position)),
             {},
             block.prizeRange,
-            html_ ? mediaIn(all.sliced(position, close - position)) : QStringList()};
+            html_ ? mediaIn(all.sliced(position, close - position)) : QStringList(),
+            html_};
         const std::optional<QString> problem =
             readAnswers(all.sliced(open + 1, close - open - 1), question);
         if (problem) {

@@ -82,9 +82,11 @@ class PlainTextBuilder {
         pendingSpace_ = false;
         if (!text_.isEmpty() && !text_.endsWith(u'\n')) text_ += u'\n';
     }
+    // Raw white space never ends the text (it waits for something visible); a blank written
+    // as an entity is the text's own and stays.
     QString take() {
         qsizetype end = text_.size();
-        while (end > 0 && (text_[end - 1] == u'\n' || text_[end - 1] == u' ')) --end;
+        while (end > 0 && text_[end - 1] == u'\n') --end;
         text_.truncate(end);
         return std::move(text_);
     }

@@ -117,6 +117,7 @@ class XmlReader {
         while (xml_.readNextStartElement()) {
             const QStringView name = xml_.name();
             if (name == u"questiontext") {
+                question.keepsBlanks = xml_.attributes().value(QStringLiteral("format")) == u"html";
                 question.text = readText();
             } else if (name == u"single") {
                 const QString value = xml_.readElementText().trimmed().toLower();

@@ -1,27 +1,27 @@
 #include "ui/qt/classroom/class_server.h"
 
-#include <QWebSocket>
+#include <QWidget>
 
 #include "platform/errors.h"
 #include "ui/qt/classroom/lan_address.h"
-#include "ui/qt/classroom/page_server.h"
+#include "ui/qt/classroom/network_side.h"
 #include "ui/qt/classroom/qr_code_view.h"
 
 namespace ui::qt {
 
 namespace {
 
-constexpr quint64 kMaxMessageBytes = 1024;
+constexpr qint64 kFrameMilliseconds = 16;
 
 }  // namespace
 
 ClassServer::ClassServer(platform::Desktop& desktop, std::function<QWidget*()> clientArea)
     : desktop_(desktop), clientArea_(std::move(clientArea)) {
     refresh_.setSingleShot(true);
-    refresh_.setInterval(0);
-    // One event of the program for all the messages of one turn of the loop: it brings
-    // the overlays up to date and pushes them to the widgets.
+    // One event of the program for all the messages since the last: it brings the overlays
+    // up to date and pushes them to the widgets.
     connect(&refresh_, &QTimer::timeout, this, [this] {
+        sinceRefresh_.start();
         desktop_.dispatch([] {});
         if (afterProjectorUpdate) afterProjectorUpdate();
     });
@@ -32,34 +32,38 @@ ClassServer::~ClassServer() {
 }
 
 QString ClassServer::start(int port, classroom::ClassSession& session, Clock clock) {
-    auto pages = std::make_unique<PageServer>();
-    if (!pages->listenOn(static_cast<quint16>(port))) {
+    if (side_) stop();
+    thread_.start();
+    side_ = new NetworkSide(*this, handshakeMilliseconds);
+    side_->moveToThread(&thread_);
+    quint16 listening = 0;
+    QMetaObject::invokeMethod(
+        side_, [this, port, &listening] { listening = side_->listen(port); },
+        Qt::BlockingQueuedConnection);
+    if (listening == 0) {
+        stop();
         throw platform::Error(
             QStringLiteral("Port %1 ist schon belegt oder nicht erlaubt.").arg(port));
     }
-    pages_ = std::move(pages);
+    port_ = listening;
     session_ = &session;
     now_ = std::move(clock);
-    connect(pages_.get(), &QAbstractHttpServer::newWebSocketConnection, this,
-            &ClassServer::acceptWebSockets);
-    return QStringLiteral("http://%1:%2").arg(lanAddress()).arg(pages_->port());
-}
-
-quint16 ClassServer::port() const {
-    return pages_ ? pages_->port() : 0;
+    return QStringLiteral("http://%1:%2").arg(lanAddress()).arg(port_);
 }
 
 void ClassServer::stop() {
-    if (!pages_) return;
     session_ = nullptr;
-    for (auto& [id, socket] : sockets_) {
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
+    port_ = 0;
+    if (side_) {
+        NetworkSide* side = side_;
+        side_ = nullptr;
+        // Its sockets close on their own thread; the thread deletes it as it ends.
+        QMetaObject::invokeMethod(
+            side, [side] { side->closeAll(); }, Qt::BlockingQueuedConnection);
+        side->deleteLater();
     }
-    sockets_.clear();
-    pages_->closeAll();
-    pages_.release()->deleteLater();
+    thread_.quit();
+    thread_.wait();
     if (code_) code_->deleteLater();
 }
 
@@ -72,59 +76,42 @@ void ClassServer::showJoinCode(const QString& address, const QString& controlNam
     code_->show();
 }
 
-void ClassServer::acceptWebSockets() {
-    while (pages_ && pages_->hasPendingWebSocketConnections()) {
-        QWebSocket* socket = pages_->nextPendingWebSocketConnection().release();
-        socket->setParent(this);
-        pages_->upgraded(socket->peerAddress(), socket->peerPort());
-        // Only /ws is the class's socket; an upgrade anywhere else is refused.
-        if (socket->requestUrl().path() != QLatin1String("/ws") || !session_) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        socket->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
-        socket->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
-        const classroom::ConnectionId id = ++lastConnection_;
-        sockets_.emplace(id, socket);
-        connect(socket, &QWebSocket::textMessageReceived, this, [this, id](const QString& text) {
-            if (!session_) return;
-            session_->received(id, text.toUtf8(), now_());
-            projectorIsStale();
-        });
-        // The page sends text only.
-        connect(socket, &QWebSocket::binaryMessageReceived, this, [this, id] { close(id); });
-        connect(socket, &QWebSocket::disconnected, this, [this, id] {
-            const auto found = sockets_.find(id);
-            if (found == sockets_.end()) return;
-            found->second->deleteLater();
-            sockets_.erase(found);
-            if (session_) session_->disconnected(id);
-            projectorIsStale();
-        });
-        if (!session_->connected(id, now_())) continue;  // closed through the link
-    }
+void ClassServer::connected(classroom::ConnectionId connection) {
+    if (session_) session_->connected(connection, now_());
+}
+
+void ClassServer::received(classroom::ConnectionId connection, const QByteArray& message) {
+    if (!session_) return;
+    const std::uint64_t changes = session_->changes();
+    session_->received(connection, message, now_());
+    if (session_ && session_->changes() != changes) projectorIsStale();
+}
+
+void ClassServer::disconnected(classroom::ConnectionId connection) {
+    if (!session_) return;
+    session_->disconnected(connection);
+    projectorIsStale();
 }
 
 void ClassServer::projectorIsStale() {
-    if (!refresh_.isActive()) refresh_.start();
+    if (refresh_.isActive()) return;
+    // At most one update a frame: a flood of votes costs the game a few updates a second,
+    // and a vote reaches the projector within a frame.
+    const qint64 since = sinceRefresh_.isValid() ? sinceRefresh_.elapsed() : kFrameMilliseconds;
+    refresh_.start(static_cast<int>(std::max<qint64>(0, kFrameMilliseconds - since)));
 }
 
 void ClassServer::send(classroom::ConnectionId connection, const QByteArray& message) {
-    const auto found = sockets_.find(connection);
-    if (found != sockets_.end()) found->second->sendTextMessage(QString::fromUtf8(message));
+    if (!side_) return;
+    NetworkSide* side = side_;
+    QMetaObject::invokeMethod(side,
+                              [side, connection, message] { side->send(connection, message); });
 }
 
 void ClassServer::close(classroom::ConnectionId connection) {
-    const auto found = sockets_.find(connection);
-    if (found == sockets_.end()) return;
-    QWebSocket* socket = found->second;
-    sockets_.erase(found);
-    socket->disconnect(this);
-    // A close frame, then the socket goes; a peer that does not answer is cut after a while.
-    socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
-    QTimer::singleShot(2000, socket, [socket] { socket->abort(); });
-    connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+    if (!side_) return;
+    NetworkSide* side = side_;
+    QMetaObject::invokeMethod(side, [side, connection] { side->close(connection); });
 }
 
 }  // namespace ui::qt

@@ -1,29 +1,28 @@
 #pragma once
 
-#include <QHash>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
-#include <QTcpServer>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 
 #include "classroom/class_network.h"
 #include "platform/desktop.h"
 
-class QWebSocket;
-class QTcpSocket;
+class QWidget;
 
 namespace ui::qt {
 
-class PageServer;
+class NetworkSide;
 class QrCodeView;
 
 // The class mode's server on the teacher's computer: the phone page over HTTP and its
-// WebSocket at /ws, nothing else, and only while the mode is on. Every message goes to
-// the session at once on this thread; the projector is brought up to date once per turn of
-// the event loop however many came, so the game never waits for the network.
+// WebSocket at /ws, nothing else, and only while the mode is on. The sockets live on a
+// thread of their own, so the game's event loop never watches hundreds of them; what they
+// hear reaches the session here, on the program's thread, as posted events, and the
+// projector is brought up to date at most once a frame however many came.
 class ClassServer : public QObject, public classroom::ClassNetwork, private classroom::PhoneLink {
   public:
     // clientArea: where the game window's widgets are, for the QR code over its control.
@@ -36,26 +35,33 @@ class ClassServer : public QObject, public classroom::ClassNetwork, private clas
     void showJoinCode(const QString& address, const QString& controlName) override;
 
     // The port listened on (0 when stopped): the tests start on port 0 and ask.
-    quint16 port() const;
-    // Called after each message a phone sent was handled, with the time it arrived; the
-    // load test measures from there to the projector's update.
+    quint16 port() const { return port_; }
+    // Called after each update of the projector that messages of phones caused; the load
+    // benchmark measures a vote's way to the screen with it.
     std::function<void()> afterProjectorUpdate;
+    // How long a connection may take to ask for the page or open its socket, from the next
+    // start on.
+    int handshakeMilliseconds = 5000;
+
+    // --- from the network thread, as posted events ---
+    void connected(classroom::ConnectionId connection);
+    void received(classroom::ConnectionId connection, const QByteArray& message);
+    void disconnected(classroom::ConnectionId connection);
 
   private:
     void send(classroom::ConnectionId connection, const QByteArray& message) override;
     void close(classroom::ConnectionId connection) override;
-
-    void acceptWebSockets();
     void projectorIsStale();
 
     platform::Desktop& desktop_;
     std::function<QWidget*()> clientArea_;
-    std::unique_ptr<PageServer> pages_;
     classroom::ClassSession* session_ = nullptr;
     Clock now_;
-    std::unordered_map<classroom::ConnectionId, QWebSocket*> sockets_;
-    classroom::ConnectionId lastConnection_ = 0;
+    QThread thread_;
+    NetworkSide* side_ = nullptr;  // lives on thread_
+    quint16 port_ = 0;
     QTimer refresh_;
+    QElapsedTimer sinceRefresh_;
     QPointer<QrCodeView> code_;
 };
 

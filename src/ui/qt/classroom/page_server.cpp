@@ -10,10 +10,9 @@ namespace ui::qt {
 
 namespace {
 
-// Time for a browser to ask for the page or open its socket.
-constexpr int kHandshakeMilliseconds = 5000;
-// Connections that are not yet WebSockets; a class loading its page at once fits.
-constexpr int kMaxHandshakes = 300;
+// Connections that are not yet WebSockets: a whole class of 500 loading its page at once
+// fits, a flood does not.
+constexpr int kMaxHandshakes = 700;
 
 struct PageFile {
     const char* path;
@@ -44,6 +43,10 @@ void respond(QHttpServerResponder&& responder, const QByteArray& body, const cha
 // Hands each new connection to the HTTP server with a deadline for its handshake.
 class PageServer::Listener : public QTcpServer {
   public:
+    explicit Listener(int handshakeMilliseconds) : handshakeMilliseconds_(handshakeMilliseconds) {
+        // A class connecting at once is not left to the kernel's retries.
+        setListenBacklogSize(1024);
+    }
     QHash<QPair<QString, quint16>, QPointer<QTcpSocket>> waiting;
 
   protected:
@@ -61,7 +64,7 @@ class PageServer::Listener : public QTcpServer {
         }
         const auto key = qMakePair(socket->peerAddress().toString(), socket->peerPort());
         waiting.insert(key, socket);
-        QTimer::singleShot(kHandshakeMilliseconds, socket, [this, socket, key] {
+        QTimer::singleShot(handshakeMilliseconds_, socket, [this, socket, key] {
             if (waiting.value(key) == socket) {
                 waiting.remove(key);
                 socket->abort();
@@ -71,6 +74,7 @@ class PageServer::Listener : public QTcpServer {
     }
 
   private:
+    int handshakeMilliseconds_;
     void prune() {
         for (auto it = waiting.begin(); it != waiting.end();) {
             it = it.value() ? std::next(it) : waiting.erase(it);
@@ -78,7 +82,8 @@ class PageServer::Listener : public QTcpServer {
     }
 };
 
-PageServer::PageServer() : listener_(new Listener) {}
+PageServer::PageServer(int handshakeMilliseconds)
+    : listener_(new Listener(handshakeMilliseconds)) {}
 
 PageServer::~PageServer() {
     closeAll();

@@ -16,7 +16,8 @@ namespace ui::qt {
 // within a few seconds is closed, so a held-open handshake costs nothing for long.
 class PageServer : public QAbstractHttpServer {
   public:
-    PageServer();
+    // handshakeMilliseconds: how long a connection may take to ask for a page or its socket.
+    explicit PageServer(int handshakeMilliseconds);
     ~PageServer() override;
 
     // False when the port cannot be had.

@@ -27,9 +27,19 @@ void QrCodeView::setText(const QString& text) {
     if (code) {
         size_ = code->width;
         modules_.resize(static_cast<std::size_t>(size_ * size_));
-        for (int i = 0; i < size_ * size_; ++i)
+        for (int i = 0; i < size_ * size_; ++i) {
             modules_[static_cast<std::size_t>(i)] = code->data[i] & 1;
+        }
         QRcode_free(code);
+    }
+    // One pixel a module, quiet zone included: drawn scaled without smoothing, it stays
+    // sharp at any size and costs one picture per paint.
+    image_ = QImage(size_ + 2 * kQuietZone, size_ + 2 * kQuietZone, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    for (int y = 0; y < size_; ++y) {
+        for (int x = 0; x < size_; ++x) {
+            if (dark(x, y)) image_.setPixel(x + kQuietZone, y + kQuietZone, qRgb(0, 0, 0));
+        }
     }
     update();
 }
@@ -37,20 +47,10 @@ void QrCodeView::setText(const QString& text) {
 void QrCodeView::paintEvent(QPaintEvent*) {
     if (size_ == 0) return;
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const int side = std::min(width(), height());
-    const double module = static_cast<double>(side) / (size_ + 2 * kQuietZone);
-    const QPointF origin((width() - side) / 2.0 + kQuietZone * module,
-                         (height() - side) / 2.0 + kQuietZone * module);
     painter.fillRect(rect(), Qt::white);
-    for (int y = 0; y < size_; ++y) {
-        for (int x = 0; x < size_; ++x) {
-            if (!dark(x, y)) continue;
-            // A hair wider than a module, so no seam shows between neighbours when scaled.
-            painter.fillRect(QRectF(origin.x() + x * module, origin.y() + y * module, module + 0.5,
-                                    module + 0.5),
-                             Qt::black);
-        }
-    }
+    painter.drawImage(QRect((width() - side) / 2, (height() - side) / 2, side, side), image_);
 }
 
 bool QrCodeView::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -7,7 +8,7 @@
 namespace ui::qt {
 
 // A QR code of one text, drawn in black on the white of the widget under it, filling it
-// with a quiet zone of four modules. Painted as rectangles, so it stays sharp at any scale.
+// with a quiet zone of four modules.
 class QrCodeView : public QWidget {
   public:
     explicit QrCodeView(QWidget* parent);
@@ -21,6 +22,7 @@ class QrCodeView : public QWidget {
 
   private:
     std::vector<bool> modules_;
+    QImage image_;
     int size_ = 0;
 };
 

@@ -44,4 +44,29 @@ TEST(RoundTrip, CharactersBeyondTheCodePageMakeAUtf8QuestionFile) {
     EXPECT_TRUE(written.findings[0].text.contains(QStringLiteral("UTF-8")));
 }
 
+// Blanks at either end of a question line or an answer, as the designer keeps what was typed,
+// travel through GIFT and XML and come back, and the file written again is the same.
+TEST(RoundTrip, BlanksAtTheEndsOfTextsComeBackThroughGiftAndXml) {
+    exchange::QuestionSet set;
+    set.questions.push_back(exchange_test::question(
+        QStringLiteral("  eingerückt"), QStringLiteral("hinten blank "), {}, 0, 500,
+        {QStringLiteral("1 rechts "), QStringLiteral("0  zwei"), QStringLiteral("0c"),
+         QStringLiteral("0d\r\n")}));
+    for (const ExchangeFormat format :
+         {ExchangeFormat::gift, ExchangeFormat::learningPlatformXml}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        const QByteArray written = exchange::exportQuestions(format, set).bytes;
+        const exchange::ImportedQuestions back = exchange::importQuestions(format, written);
+        ASSERT_EQ(back.set.questions.size(), 1u);
+        const Frage& question = back.set.questions[0];
+        EXPECT_EQ(question.FZ1, QStringLiteral("  eingerückt"));
+        EXPECT_EQ(question.FZ2, QStringLiteral("hinten blank "));
+        EXPECT_EQ(question.Antwort[1], QStringLiteral("1 rechts "));
+        EXPECT_EQ(question.Antwort[2], QStringLiteral("0  zwei"));
+        // The designer's line end after an answer is no part of it.
+        EXPECT_EQ(question.Antwort[4], QStringLiteral("0d"));
+        EXPECT_EQ(exchange::exportQuestions(format, back.set).bytes, written);
+    }
+}
+
 }  // namespace
