@@ -139,7 +139,7 @@ ClassMenu::ClassMenu(Form& form)
           withKey(addMenuItem(form, u"AbstimmungSchliessen1"_s, Klasse1, u"Abstimmung schließen"_s),
                   u"S"_s))),
       Klassenrangliste1(waiting(withKey(
-          addMenuItem(form, u"Klassenrangliste1"_s, Klasse1, u"Klassenrangliste"_s), u"R"_s))),
+          addMenuItem(form, u"Klassenrangliste1"_s, Klasse1, u"Klassenrangliste"_s), u"L"_s))),
       NameEntfernen1(
           waiting(addMenuItem(form, u"NameEntfernen1"_s, Klasse1, u"Name entfernen …"_s))),
       AlleSpielenMit1(addMenuItem(form, u"AlleSpielenMit1"_s, Klasse1, u"Alle spielen mit"_s)),

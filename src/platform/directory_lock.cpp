@@ -47,15 +47,6 @@ std::optional<QStringList> contentsOf(const QString& path) {
     return contents;
 }
 
-// The entries under name in contents, relative to it.
-QStringList entriesUnder(const QStringList& contents, const QString& name) {
-    QStringList inner;
-    for (const QString& entry : contents) {
-        if (entry.startsWith(name + u'/')) inner << entry.mid(name.size() + 1);
-    }
-    return inner;
-}
-
 // Whether the lock holds an owner other than the one named: another computer's lock by now.
 bool holdsAnOwnerBut(const QStringList& contents, const QString& owner) {
     return std::any_of(contents.begin(), contents.end(), [&](const QString& entry) {
@@ -72,9 +63,10 @@ DirectoryLock::DirectoryLock(const QString& path, std::chrono::milliseconds wait
       takeoverPath_(path + QStringLiteral(".takeover")),
       token_(newToken()),
       staleAfter_(staleAfter) {
+    const QString prepared = prepare(path_, token_);
     const auto deadline = Clock::now() + wait;
     for (;;) {
-        if (tryCreate(path_, token_)) {
+        if (!prepared.isEmpty() && renameDirectoryNoReplace(prepared, path_) == 0) {
             held_ = true;
             beater_ = std::thread([this] { beatUntilReleased(); });
             return;
@@ -85,10 +77,12 @@ DirectoryLock::DirectoryLock(const QString& path, std::chrono::milliseconds wait
         } else if (staleNow(lockWatch_, now)) {
             takeOver(*now);
         }
-        if (Clock::now() >= deadline) return;
+        if (Clock::now() >= deadline) break;
         if (whileWaiting) whileWaiting();
         pauseBeforeRetry();
     }
+    // Never QDir("") here: that is the working directory.
+    if (!prepared.isEmpty()) QDir(prepared).removeRecursively();
 }
 
 DirectoryLock::~DirectoryLock() {
@@ -102,18 +96,26 @@ DirectoryLock::~DirectoryLock() {
     release(path_, token_);
 }
 
-bool DirectoryLock::tryCreate(const QString& lockPath, const QString& token) {
-    if (!QDir().mkdir(lockPath)) return false;
-    // Another computer that found the new lock empty and stale may have removed it: then
-    // there is nothing to put the owner into, and the lock is not ours.
-    const QString owner = lockPath + u'/' + kOwnerMark + token;
-    if (!QDir().mkdir(owner)) return false;
-    QFile beat(owner + u'/' + kBeatMark + u'0');
-    if (!beat.open(QIODevice::WriteOnly)) {
-        release(lockPath, token);
-        return false;
+QString DirectoryLock::prepare(const QString& lockPath, const QString& token) {
+    // Made beside the lock and renamed into its place whole, so a lock never stands without
+    // its owner, and no owner ever enters a lock that stands.
+    const QString prepared = lockPath + QStringLiteral(".new-") + token;
+    const QString owner = prepared + u'/' + kOwnerMark + token;
+    // mkdir, not mkpath: a folder that is gone (a share not mounted) is not made anew.
+    if (QDir().mkdir(prepared) && QDir().mkdir(owner) &&
+        QFile(owner + u'/' + kBeatMark + u'0').open(QIODevice::WriteOnly)) {
+        return prepared;
     }
-    return true;
+    QDir(prepared).removeRecursively();
+    return QString();
+}
+
+bool DirectoryLock::tryCreate(const QString& lockPath, const QString& token) {
+    const QString prepared = prepare(lockPath, token);
+    if (prepared.isEmpty()) return false;
+    if (renameDirectoryNoReplace(prepared, lockPath) == 0) return true;
+    QDir(prepared).removeRecursively();
+    return false;
 }
 
 bool DirectoryLock::staleNow(Watch& watch, const Contents& now) const {
@@ -146,28 +148,20 @@ void DirectoryLock::takeOver(const QStringList& staleContents) {
 }
 
 void DirectoryLock::removeStale(const QString& lockPath, const QStringList& staleContents) const {
-    if (staleContents == QStringList{kPlainFile}) {
-        QFile::remove(lockPath);  // a lock file of an older copy
+    // The whole lock moves aside, whoever's it is by now: a rename moves one entry, so
+    // nothing can be added to it or taken from it meanwhile.
+    const QString aside = lockPath + QStringLiteral(".gone-") + newToken();
+    if (renamePath(lockPath, aside) != 0) return;
+    // Listed under a name never used before, so no cache can answer for it. What was
+    // watched goes; anything else is a living lock (its holder beat, or it was made afresh)
+    // and goes back where it was.
+    if (contentsOf(aside) != staleContents && renameDirectoryNoReplace(aside, lockPath) == 0) {
         return;
     }
-    for (const QString& entry : staleContents) {
-        if (entry.contains(u'/')) continue;
-        // Moved by its name, which carries the owner's token: when that owner is gone, the
-        // rename fails, whatever else now stands in the lock.
-        const QString aside = lockPath + QStringLiteral(".gone-") + newToken();
-        if (renamePath(lockPath + u'/' + entry, aside) != 0) continue;
-        // Listed under a name never used before, so no cache can answer for it: a beat
-        // since the watch means its holder lives, and it goes back where it was.
-        if (entry.startsWith(kOwnerMark) &&
-            contentsOf(aside) != entriesUnder(staleContents, entry) &&
-            renamePath(aside, lockPath + u'/' + entry) == 0) {
-            continue;
-        }
-        QDir(aside).removeRecursively();
-        QFile::remove(aside);
-    }
-    // Only an empty directory goes: one that holds an owner is a living lock.
-    QDir().rmdir(lockPath);
+    // Back it cannot go when a new lock stands there already; its holder finds out at its
+    // next beat and saves nothing.
+    QDir(aside).removeRecursively();
+    QFile::remove(aside);  // a lock file of an older copy
 }
 
 bool DirectoryLock::beat() {
@@ -211,16 +205,23 @@ void DirectoryLock::beatUntilReleased() {
 
 void DirectoryLock::release(const QString& lockPath, const QString& token) const {
     const QString owner = kOwnerMark + token;
-    QDir(lockPath + u'/' + owner).removeRecursively();
+    const QString gone = lockPath + QStringLiteral(".gone-") + token;
     const auto deadline = Clock::now() + kRemovePatience;
+    // Out by its token: when the owner is no longer in the lock, the lock is not ours to
+    // touch at all.
     for (;;) {
-        // rmdir removes only an empty directory, so trying it again is always safe; a view
-        // that still shows this owner may be the share's cache.
+        const int error = renamePath(lockPath + u'/' + owner, gone);
+        if (error == 0) break;
+        if (error == ENOENT || error == ENOTDIR || Clock::now() >= deadline) return;
+        pauseBeforeRetry();
+    }
+    QDir(gone).removeRecursively();
+    for (;;) {
+        // rmdir removes only an empty directory, so trying it again is always safe.
         if (QDir().rmdir(lockPath)) return;
         const Contents left = contentsOf(lockPath);
         if (!left || *left == QStringList{kPlainFile} || holdsAnOwnerBut(*left, owner)) return;
         if (Clock::now() >= deadline) return;
-        QDir(lockPath + u'/' + owner).removeRecursively();
         pauseBeforeRetry();
     }
 }

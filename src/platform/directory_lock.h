@@ -14,16 +14,17 @@ namespace platform {
 
 // A lock shared by every computer that mounts a folder. It relies on two things only, which
 // every share does atomically: creating a directory, and renaming an entry (which fails when
-// the entry is not there). Exclusive creation, byte-range locks, clocks and cached file
-// attributes are never trusted. docs/ARCHITECTURE.md ("The best list's lock") gives the
-// argument that two computers can never hold it at once.
+// the entry is not there, and does not replace a directory that holds anything). Exclusive
+// creation, byte-range locks, clocks and cached file attributes are never trusted.
+// docs/ARCHITECTURE.md ("The best list's lock") gives the argument that two computers can
+// never hold it at once.
 //
-// The lock is the directory at path; the holder puts its owner directory into it, named by a
-// token nobody else has ("owner-<token>"), and in that a heartbeat file it renames every
-// beat ("beat-<n>"). A lock whose contents nobody changes for staleAfter, as watched on this
-// computer's own clock, was left by a computer that crashed: it is taken over, but only
-// under a second, short lock (path + ".takeover") and only by moving that one owner
-// directory out, by its token, so a lock made afresh in the meantime is never touched.
+// The lock is the directory at path. It comes into being whole, renamed into place with the
+// holder's owner directory inside ("owner-<token>", a token nobody else has) and in that a
+// heartbeat file the holder renames every beat ("beat-<n>"). A lock whose contents nobody
+// changes for staleAfter, as watched on this computer's own clock, was left by a computer
+// that crashed: it is taken over under a second, short lock (path + ".takeover"), by moving
+// the whole lock aside and keeping it only if it is still exactly what was watched.
 class DirectoryLock {
   public:
     // Tries for up to wait. whileWaiting runs at every pause, for a window to stay painted.
@@ -51,6 +52,8 @@ class DirectoryLock {
         bool watching = false;
     };
 
+    // The lock's directory with its owner and first beat, made beside it; empty on failure.
+    static QString prepare(const QString& lockPath, const QString& token);
     bool tryCreate(const QString& lockPath, const QString& token);
     // True when the watched lock has not changed for staleAfter.
     bool staleNow(Watch& watch, const Contents& now) const;

@@ -124,7 +124,7 @@ bool ClassroomMode::presenterKey(int key) {
         case 'S':
             closeVote();
             return true;
-        case 'R':
+        case 'L':
             toggleRanking();
             return true;
         default:

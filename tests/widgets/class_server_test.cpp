@@ -15,6 +15,7 @@
 #include <QTcpSocket>
 #include <QWebSocket>
 
+#include "platform/errors.h"
 #include "platform/user_actions.h"
 #include "real_program.h"
 
@@ -276,6 +277,13 @@ TEST_F(HostileClass, AThousandSocketsAtOnceLeaveTheGameAndTheClassWorking) {
     flood.clear();
     joined(u"Nachzuegler"_s);
     EXPECT_EQ(session().joinedCount(), 1);
+}
+
+TEST_F(HostileClass, APortInUseIsToldAndNothingListens) {
+    ui::qt::ClassServer second(application->desktop, [] { return nullptr; });
+    EXPECT_THROW(second.start(port, session(), [] { return std::int64_t{0}; }), platform::Error);
+    EXPECT_EQ(second.port(), 0);
+    joined(u"Lena"_s);  // the first server goes on
 }
 
 }  // namespace
