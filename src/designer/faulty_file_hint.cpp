@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 
-#include "designer/file_check.h"
 #include "questions/check/question_file_check.h"
 #include "questions/check/report_text.h"
 
@@ -27,21 +27,28 @@ std::optional<QString> firstFault(const QString& fileName) {
     return questions::check::findingLine(*fault);
 }
 
+void setShown(const forms::FaultyFileHint& hint, bool shown) {
+    for (platform::Control* part :
+         {&hint.faultyFileFrame, &hint.faultyFileHint, &hint.faultyFileCheck}) {
+        if (part->visible != shown) part->visible = shown;
+    }
+}
+
 }  // namespace
 
-void offerCheckOfFaultyFile(DesignerContext& context, const QString& readerText) {
+void showFaultyFileHint(DesignerContext& context, const QString& readerText) {
     const QString fileName = context.questions.questionFileName;
-    QStringList lines{QStringLiteral("Das Spiel liest „%1“ nur bis zu diesem Fehler:")
-                          .arg(QFileInfo(fileName).fileName())};
-    lines << firstFault(fileName).value_or(readerText);
-    lines << QString()
-          << QStringLiteral(
-                 "Der Designer zeigt nur die Fragen davor. „Prüfen“ nennt jeden Fehler "
-                 "mit seiner Zeile; ein Doppelklick zeigt die Frage.")
-          << QStringLiteral("Jetzt prüfen?");
-    if (context.services.confirm(lines.join(QStringLiteral("\r\n")))) {
-        checkQuestionFileOnDisk(context);
-    }
+    const forms::FaultyFileHint& hint = context.window.faultyFile;
+    hint.faultyFileHint.caption =
+        QStringLiteral(
+            "%1\r\nDas Spiel liest „%2“ nur bis zu diesem Fehler. „Prüfen“ nennt "
+            "jeden Fehler mit seiner Zeile.")
+            .arg(firstFault(fileName).value_or(readerText), QFileInfo(fileName).fileName());
+    setShown(hint, true);
+}
+
+void hideFaultyFileHint(const forms::Form2Controls& window) {
+    setShown(window.faultyFile, false);
 }
 
 }  // namespace designer

@@ -72,9 +72,7 @@ void LoadEditFields(DesignerContext& context, std::int32_t n) {
     Frage& question = questions.questionStore.at(n);
 
     showNumbers(window, questions.questionCount, n);
-    // Three lines and no line break after the last: the field has no fourth line to type in.
-    window.Fragentext.text =
-        QStringList{question.FZ1, question.FZ2, question.FZ3}.join(QStringLiteral("\r\n"));
+    window.Fragentext.text = fieldTextOf({question.FZ1, question.FZ2, question.FZ3});
     showPrizeRange(window, context.state, question);
     showAnswers(window, question);
     window.E_DateiName.text = questions.questionFileName;

@@ -91,6 +91,9 @@ void nameDesignerControls(platform::Form& form) {
                            {u"Exporttext"_s, u"Text des Exports nach v 5"_s},
                            {u"ExportMemo"_s, u"Zeilen des Exports nach Excel"_s},
                            {u"HilfeMemoEdit"_s, u"Hilfe"_s},
+                           {u"faultyFileFrame"_s, u"Hinweis auf einen Fehler der Datei"_s},
+                           {u"faultyFileHint"_s, u"Fehler der geöffneten Datei"_s},
+                           {u"faultyFileCheck"_s, u"Datei prüfen"_s},
                        });
     for (const auto& [component, place] : kPlaces) {
         const QString answer = u"Antwort "_s + QChar(place);

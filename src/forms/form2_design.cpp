@@ -368,6 +368,7 @@ Form2Controls::Form2Controls(Form& window)
       SuchBegriffE(hidden(
           addEdit(form, u"SuchBegriffE"_s, u"SuchBegriff"_s, commandLeft(4), 512, kCommandWidth))),
       Exporttext(addRichText(form)),
+      faultyFile(form),
       ExportMemo(addExportLines(form)),
       HilfeMemoEdit(addHelpMemo(form, u"HilfeMemoEdit"_s, 577, helpLines(),
                                 fontInPixels(u"MS Sans Serif"_s, 13))),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/faulty_file_hint_design.h"
 #include "platform/form.h"
 
 namespace forms {
@@ -69,6 +70,8 @@ struct Form2Controls {
     // Below the search button, opened by its first click.
     platform::Control& SuchBegriffE;
     platform::Control& Exporttext;
+    // Shown after a file was opened that the game's reader stops in.
+    FaultyFileHint faultyFile;
     platform::Control& ExportMemo;
 
     platform::Control& HilfeMemoEdit;

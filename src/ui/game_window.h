@@ -10,8 +10,8 @@ class GameWindow {
   public:
     virtual void showGameWindow() = 0;
     virtual void FragenEinlesen(const QString& fileName) = 0;
-    // The same read, a faulty question told to reportFault in place of the game's short
-    // message, so the designer can say more.
+    // The same read, a faulty question also told to reportFault after the game's short
+    // message, so the designer can name the fault.
     virtual void FragenEinlesen(const QString& fileName,
                                 const std::function<void(std::int32_t)>& reportFault) = 0;
 

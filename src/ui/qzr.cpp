@@ -76,12 +76,8 @@ void TForm1::reportMissingFile(const QString& fileName) {
 }
 
 void TForm1::reportFaultyQuestion(std::int32_t number) {
-    if (!faultReport_) {
-        ReportQuestionError(number);
-        return;
-    }
-    faultReport_(number);
-    HideGameButtons();
+    ReportQuestionError(number);
+    if (faultReport_) faultReport_(number);
 }
 
 void TForm1::finishLoad(std::int32_t remainingCount) {

@@ -111,6 +111,6 @@ class TForm1 : public GameWindow, private QuestionLoadView {
     platform::TableOutput* tableOutput_ = nullptr;
     // The user's kept font comes back once, at the program's start.
     bool keptFontDue_ = true;
-    // While the designer reads a file: where a faulty question is told instead.
+    // While the designer reads a file: where a faulty question is told as well.
     std::function<void(std::int32_t)> faultReport_;
 };

@@ -1,6 +1,7 @@
 #include "ui/qzredit.h"
 
 #include <QFileInfo>
+#include <optional>
 
 #include "designer/answer_marking.h"
 #include "designer/edit_captions.h"
@@ -25,6 +26,7 @@
 #include "designer/window_start.h"
 #include "platform/errors.h"
 #include "questions/question_import.h"
+#include "shell/startup.h"
 
 using platform::Control;
 
@@ -95,6 +97,7 @@ void TForm2::bindHandlers() {
     onClick(controls.Speichern1, &TForm2::Speichern1Click);
     onClick(controls.Speichernunter1, &TForm2::Speichernunter1Click);
     onClick(controls.Pruefen1, &TForm2::Pruefen1Click);
+    onClick(controls.faultyFile.faultyFileCheck, &TForm2::Pruefen1Click);
     controls.exportGift.onClick = [this] {
         const HandledNote note(editHistory_);
         exportForLearningPlatform(exchange::ExchangeFormat::gift);
@@ -300,21 +303,26 @@ void TForm2::ffnen1Click() {
     QuestionData& questions = program_.questions;
     questions.resetStoreToBlank();
     questions.questionFileName = *chosen;
-    // The game's own reader, with its captions in the game window; a fault it stops at is
-    // told here, with its line and the offer to check the file. A value that is no integer
-    // ends the command there.
-    bool faulty = false;
+    // The game's own reader, with its captions and messages in the game window; a value
+    // that is no integer ends the command with its message. A fault the reader stops at
+    // also stays named under the command buttons, with its line.
+    std::optional<std::int32_t> faultyQuestion;
     try {
         game_.FragenEinlesen(questions.questionFileName,
-                             [&faulty](std::int32_t) { faulty = true; });
+                             [&faultyQuestion](std::int32_t number) { faultyQuestion = number; });
     } catch (const platform::ConversionError& error) {
         auto designer = context();
-        designer::offerCheckOfFaultyFile(designer, error.text());
-        return;
+        designer::showFaultyFileHint(designer, error.text());
+        throw;
     }
     auto designer = context();
     designer::showOpenedFile(designer);
-    if (faulty) designer::offerCheckOfFaultyFile(designer);
+    if (faultyQuestion) {
+        designer::showFaultyFileHint(designer,
+                                     questionErrorMessage(program_.texts, *faultyQuestion));
+    } else {
+        designer::hideFaultyFileHint(controls);
+    }
 }
 
 void TForm2::Importieren1Click() {
@@ -411,6 +419,7 @@ void TForm2::showEditState() {
 }
 
 void TForm2::Pruefen1Click() {
+    designer::hideFaultyFileHint(controls);
     auto designer = context();
     designer::checkQuestionFileOnDisk(designer);
 }

@@ -153,6 +153,20 @@ TEST_F(DesignerWindow, TextFieldsShowTheirThreeLinesWholeAndRefuseTextBeyondThem
     EXPECT_TRUE(savedFile().contains("Antwort_1=1eins\tzwei\tund x"));
 }
 
+TEST_F(DesignerWindow, CtrlEndReachesTheThirdLineAndWhatIsTypedThereIsSaved) {
+    designer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(designer));
+    QPlainTextEdit* field = widget<QPlainTextEdit>("Fragentext");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(field->textCursor().blockNumber(), 2);
+    QTest::keyClicks(field, QStringLiteral("Ein Haustier"));
+    EXPECT_EQ(field->toPlainText(), QStringLiteral("Welches Tier bellt?\n\nEin Haustier"));
+    trigger(*designer, "Speichern1");
+    EXPECT_TRUE(services.failure.isEmpty()) << services.failure.toStdString();
+    EXPECT_TRUE(savedFile().contains("FZ2=\r\nFZ3=Ein Haustier\r\n")) << savedFile().toStdString();
+}
+
 TEST_F(DesignerWindow, CtrlSSavesTheFile) {
     designer->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(designer));

@@ -127,11 +127,11 @@ void ControlView::connectSignals() {
             pushed_.text.reset();
             dispatch([&control, text] { platform::typeIntoControl(control, text); });
         });
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget_)) {
+    } else if (auto* memo = dynamic_cast<LineLimitedTextEdit*>(widget_)) {
         connect(memo, &QPlainTextEdit::textChanged, this, [this, &control, memo] {
             if (pushing_) return;
             pushed_.text.reset();
-            const QString text = toDataText(memo->toPlainText());
+            const QString text = memo->dataText();
             dispatch([&control, text] { platform::typeIntoControl(control, text); });
         });
     } else if (auto* rich = qobject_cast<QTextEdit*>(widget_)) {

@@ -26,6 +26,18 @@ QString LineLimitedTextEdit::refusalText(int maxLines) {
         .arg(maxLines);
 }
 
+void LineLimitedTextEdit::showDataText(const QString& dataText) {
+    QString text = toWidgetText(dataText);
+    if (control_.maxLines > 0 && text.endsWith(u'\n')) text.chop(1);
+    if (toPlainText() != text) setPlainText(text);
+}
+
+QString LineLimitedTextEdit::dataText() const {
+    QString text = toDataText(toPlainText());
+    if (control_.maxLines > 0 && !text.isEmpty()) text += QLatin1String("\r\n");
+    return text;
+}
+
 void LineLimitedTextEdit::keyPressEvent(QKeyEvent* event) {
     guarded([&] { QPlainTextEdit::keyPressEvent(event); });
 }

@@ -17,6 +17,12 @@ class LineLimitedTextEdit : public QPlainTextEdit {
     // The notice shown when an edit is refused.
     static QString refusalText(int maxLines);
 
+    // The control's text as the field shows it, and the field's text as the control holds
+    // it. A field of a few lines holds each line ended by CR LF: that final line break ends
+    // its last line and opens none below it, so the field shows no line it cannot keep.
+    void showDataText(const QString& dataText);
+    QString dataText() const;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "ui/qt/control_widgets.h"
+#include "ui/qt/line_limited_text_edit.h"
 #include "ui/qt/qt_conversions.h"
 
 namespace ui::qt {
@@ -119,12 +120,18 @@ void pushEdit(QLineEdit& edit, const Control& control, PushedProperties& pushed)
     pushColors(edit, control, pushed, QPalette::Base, QPalette::Text);
 }
 
+void showText(QTextEdit& area, const QString& dataText) {
+    const QString text = toWidgetText(dataText);
+    if (area.toPlainText() != text) area.setPlainText(text);
+}
+
+void showText(LineLimitedTextEdit& area, const QString& dataText) {
+    area.showDataText(dataText);
+}
+
 template <typename TextArea>
 void pushTextArea(TextArea& area, const Control& control, PushedProperties& pushed) {
-    if (changed(pushed.text, control.text)) {
-        const QString text = toWidgetText(control.text);
-        if (area.toPlainText() != text) area.setPlainText(text);
-    }
+    if (changed(pushed.text, control.text)) showText(area, control.text);
     if (changed(pushed.readOnly, control.readOnly)) area.setReadOnly(control.readOnly);
     if (changed(pushed.alignment, control.alignment)) {
         QTextOption option = area.document()->defaultTextOption();
@@ -191,7 +198,7 @@ bool pushKindProperties(QWidget& widget, const Control& control, PushedPropertie
             pushEdit(static_cast<QLineEdit&>(widget), control, pushed);
             break;
         case ControlKind::Memo:
-            pushTextArea(static_cast<QPlainTextEdit&>(widget), control, pushed);
+            pushTextArea(static_cast<LineLimitedTextEdit&>(widget), control, pushed);
             break;
         case ControlKind::RichEdit:
             pushTextArea(static_cast<QTextEdit&>(widget), control, pushed);
