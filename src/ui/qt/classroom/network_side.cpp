@@ -11,11 +11,18 @@ namespace ui::qt {
 namespace {
 
 constexpr quint64 kMaxMessageBytes = 1024;
+// A phone whose Wi-Fi dropped leaves its socket open without a word: every socket is pinged,
+// and one silent for three rounds is closed, so a vote does not wait for a phone that left.
+constexpr int kPingMilliseconds = 20000;
+constexpr qint64 kSilentMilliseconds = 3 * kPingMilliseconds;
 
 }  // namespace
 
 NetworkSide::NetworkSide(ClassServer& server, int handshakeMilliseconds)
-    : server_(&server), handshakeMilliseconds_(handshakeMilliseconds) {}
+    : server_(&server), handshakeMilliseconds_(handshakeMilliseconds) {
+    ping_.setInterval(kPingMilliseconds);
+    connect(&ping_, &QTimer::timeout, this, &NetworkSide::pingEveryone);
+}
 
 NetworkSide::~NetworkSide() {
     closeAll();
@@ -27,6 +34,7 @@ quint16 NetworkSide::listen(int port) {
     pages_ = std::move(pages);
     connect(pages_.get(), &QAbstractHttpServer::newWebSocketConnection, this,
             &NetworkSide::acceptWebSockets);
+    ping_.start();
     return pages_->port();
 }
 
@@ -38,22 +46,26 @@ void NetworkSide::acceptWebSockets() {
         socket->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
         socket->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
         const classroom::ConnectionId id = ++lastConnection_;
-        sockets_.emplace(id, socket);
+        Peer& peer = sockets_.emplace(id, Peer{socket, {}}).first->second;
+        peer.heard.start();
+        connect(socket, &QWebSocket::pong, this, [this, id] { heardFrom(id); });
         QPointer<ClassServer> server = server_;
         QMetaObject::invokeMethod(server, [server, id] {
             if (server) server->connected(id);
         });
-        connect(socket, &QWebSocket::textMessageReceived, this, [server, id](const QString& text) {
-            QMetaObject::invokeMethod(server, [server, id, bytes = text.toUtf8()] {
-                if (server) server->received(id, bytes);
-            });
-        });
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, server, id](const QString& text) {
+                    heardFrom(id);
+                    QMetaObject::invokeMethod(server, [server, id, bytes = text.toUtf8()] {
+                        if (server) server->received(id, bytes);
+                    });
+                });
         // The page sends text only.
         connect(socket, &QWebSocket::binaryMessageReceived, this, [this, id] { close(id); });
         connect(socket, &QWebSocket::disconnected, this, [this, server, id] {
             const auto found = sockets_.find(id);
             if (found == sockets_.end()) return;
-            found->second->deleteLater();
+            found->second.socket->deleteLater();
             sockets_.erase(found);
             QMetaObject::invokeMethod(server, [server, id] {
                 if (server) server->disconnected(id);
@@ -64,13 +76,13 @@ void NetworkSide::acceptWebSockets() {
 
 void NetworkSide::send(classroom::ConnectionId connection, const QByteArray& message) {
     const auto found = sockets_.find(connection);
-    if (found != sockets_.end()) found->second->sendTextMessage(QString::fromUtf8(message));
+    if (found != sockets_.end()) found->second.socket->sendTextMessage(QString::fromUtf8(message));
 }
 
 void NetworkSide::close(classroom::ConnectionId connection) {
     const auto found = sockets_.find(connection);
     if (found == sockets_.end()) return;
-    QWebSocket* socket = found->second;
+    QWebSocket* socket = found->second.socket;
     sockets_.erase(found);
     socket->disconnect(this);
     // A close frame, then the socket goes; a peer that does not answer is cut after a while.
@@ -84,14 +96,36 @@ void NetworkSide::close(classroom::ConnectionId connection) {
 }
 
 void NetworkSide::closeAll() {
-    for (auto& [id, socket] : sockets_) {
-        socket->disconnect(this);
-        socket->abort();
-        delete socket;
+    ping_.stop();
+    for (auto& [id, peer] : sockets_) {
+        peer.socket->disconnect(this);
+        peer.socket->abort();
+        delete peer.socket;
     }
     sockets_.clear();
     if (pages_) pages_->closeAll();
     pages_.reset();
+}
+
+}  // namespace ui::qt
+
+namespace ui::qt {
+
+void NetworkSide::heardFrom(classroom::ConnectionId connection) {
+    const auto found = sockets_.find(connection);
+    if (found != sockets_.end()) found->second.heard.start();
+}
+
+void NetworkSide::pingEveryone() {
+    std::vector<classroom::ConnectionId> silent;
+    for (auto& [id, peer] : sockets_) {
+        if (peer.heard.elapsed() > kSilentMilliseconds) {
+            silent.push_back(id);
+        } else {
+            peer.socket->ping();
+        }
+    }
+    for (const classroom::ConnectionId id : silent) close(id);
 }
 
 }  // namespace ui::qt

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 #include <unordered_map>
 
@@ -28,12 +30,19 @@ class NetworkSide : public QObject {
     void closeAll();
 
   private:
+    struct Peer {
+        QWebSocket* socket;
+        QElapsedTimer heard;  // since the peer last sent anything, a pong included
+    };
     void acceptWebSockets();
+    void pingEveryone();
+    void heardFrom(classroom::ConnectionId connection);
 
     QPointer<ClassServer> server_;
     int handshakeMilliseconds_;
     std::unique_ptr<PageServer> pages_;
-    std::unordered_map<classroom::ConnectionId, QWebSocket*> sockets_;
+    std::unordered_map<classroom::ConnectionId, Peer> sockets_;
+    QTimer ping_;
     classroom::ConnectionId lastConnection_ = 0;
 };
 

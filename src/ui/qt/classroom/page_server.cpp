@@ -83,7 +83,10 @@ class PageServer::Listener : public QTcpServer {
 };
 
 PageServer::PageServer(int handshakeMilliseconds)
-    : listener_(new Listener(handshakeMilliseconds)) {}
+    : listener_(new Listener(handshakeMilliseconds)) {
+    // Owned here whether or not it ever listens.
+    listener_->setParent(this);
+}
 
 PageServer::~PageServer() {
     closeAll();
