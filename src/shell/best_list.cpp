@@ -70,6 +70,19 @@ void writeProbe(const QString& folder, std::chrono::milliseconds patience) {
     throw InputOutputError(platform::inputOutputErrorText(code));
 }
 
+// The probe has served; nothing of it stays in a folder the class shares. A share refuses
+// to remove it while another computer starting at the same moment has it open.
+void removeProbe(const QString& path, std::chrono::milliseconds patience) {
+    // A local folder that refuses once refuses for good.
+    if (!platform::isOnNetworkShare(QFileInfo(path).absolutePath())) patience = {};
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!QFile::remove(path) &&
+           platform::filePresence(path) != platform::FilePresence::Missing &&
+           !QFileInfo(path).isDir() && std::chrono::steady_clock::now() < deadline) {
+        platform::pauseBeforeRetry();
+    }
+}
+
 // The file's bytes; nothing when it cannot be opened in any attempt. Another computer may
 // hold the file for a moment, so a failed open is tried again at once.
 std::optional<QByteArray> readListFile(const QString& path) {
@@ -108,8 +121,7 @@ DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings
             QDir().mkdir(folderPath);
         }
         writeProbe(folderPath, probePatience);
-        // The probe has served; nothing of it stays in a folder the class shares.
-        QFile::remove(folderPath + kProbeFileName);
+        removeProbe(folderPath + kProbeFileName, probePatience);
         if (isMissing(settings.bestListFile)) createBlankListFile(settings.bestListFile, form1);
     }
     return load(settings, form1);
