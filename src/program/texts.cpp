@@ -17,4 +17,31 @@ void Texts::assignDefaults() {
     rankingName = QStringLiteral("Name");
     rankingAmount = QStringLiteral("Gewinn");
     rankingDate = QStringLiteral("Datum");
+    assignClassDefaults();
+}
+
+void Texts::assignClassDefaults() {
+    classStartItem = QStringLiteral("Klassenmodus starten");
+    classStopItem = QStringLiteral("Klassenmodus beenden");
+    classShowJoinItem = QStringLiteral("Anmeldung zeigen");
+    classHideJoinItem = QStringLiteral("Anmeldung verbergen");
+    classOnePhone = QStringLiteral("1 Handy verbunden");
+    classPhones = QStringLiteral("%1 Handys verbunden");
+    classMoreNames = QStringLiteral("%1 und %2 weitere");
+    classVotedCount = QStringLiteral("%1 von %2 haben abgestimmt");
+    classVoting = QStringLiteral("Die Klasse stimmt ab … %1 von %2");
+    classVotedOne = QStringLiteral("Die Klasse hat abgestimmt: 1 Stimme");
+    classVotedMany = QStringLiteral("Die Klasse hat abgestimmt: %1 Stimmen");
+    classRankingTitle = QStringLiteral("Klassenrangliste");
+    classPoints = QStringLiteral("%1 Punkte");
+    classUnavailable = QStringLiteral("Der Klassenmodus ist hier nicht verfügbar.");
+    classCannotStart = QStringLiteral("Der Klassenmodus konnte nicht starten.");
+    classPortUnavailable = QStringLiteral("Port %1 ist schon belegt oder nicht erlaubt.");
+    classRemoveTitle = QStringLiteral("Name entfernen");
+    classRemoveHeading = QStringLiteral("Wer soll nicht mehr mitspielen?");
+    classRemoveButton = QStringLiteral("Entfernen");
+    classNobodyJoined = QStringLiteral("Es ist noch niemand angemeldet.");
+    classNoVoteYet = QStringLiteral("Es gibt noch keine Abstimmung zum Auswerten.");
+    classEvaluationTitle = QStringLiteral("Auswertung speichern");
+    classEvaluation = QStringLiteral("Auswertung");
 }

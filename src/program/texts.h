@@ -23,6 +23,31 @@ struct Texts {
     QString rankingName;    // 3012
     QString rankingAmount;  // 3013
     QString rankingDate;    // 3014
+    // The class mode: menu captions it switches, the projector's captions and the teacher's
+    // messages (keys from 3200). %1 and %2 stand for the numbers filled in.
+    QString classStartItem;        // 3202
+    QString classStopItem;         // 3203
+    QString classShowJoinItem;     // 3204
+    QString classHideJoinItem;     // 3205
+    QString classOnePhone;         // 3222
+    QString classPhones;           // 3223
+    QString classMoreNames;        // 3224
+    QString classVotedCount;       // 3225
+    QString classVoting;           // 3230
+    QString classVotedOne;         // 3231
+    QString classVotedMany;        // 3232
+    QString classRankingTitle;     // 3240
+    QString classPoints;           // 3241
+    QString classUnavailable;      // 3250
+    QString classCannotStart;      // 3251
+    QString classPortUnavailable;  // 3252
+    QString classRemoveTitle;      // 3253
+    QString classRemoveHeading;    // 3254
+    QString classRemoveButton;     // 3255
+    QString classNobodyJoined;     // 3256
+    QString classNoVoteYet;        // 3257
+    QString classEvaluationTitle;  // 3258
+    QString classEvaluation;       // 3259
 
     // Empty at program start and never reset: used only while a language is selected,
     // otherwise their users take the fixed German text.
@@ -33,4 +58,7 @@ struct Texts {
     QString newPlayerCaption;       // 1021
 
     void assignDefaults();
+
+  private:
+    void assignClassDefaults();
 };

@@ -68,14 +68,16 @@ void ClassroomMode::hookGame() {
         [this, questionWasOpen] {
             if (*questionWasOpen) answerRevealed();
         });
+    // With answers on request the phones get the question once the projector shows all its
+    // answers: the last press of [Antworten] opens what waited for it. That press shows
+    // again what a 50:50 took while they were held back, so only red ones stay taken.
+    wrap(window_.Antwortenanzeiger, nothing, [this] {
+        if (answersKeptBack()) return;
+        noteRemovedAnswers();
+        openWaitingPoll();
+    });
     wrap(
-        window_.Click_Jo_50, [this] { hideResults(); },
-        [this] {
-            for (std::size_t letter = 0; letter < 4; ++letter) {
-                const Control& label = window_.answerLabel(kPositionOfLetter[letter]);
-                removedByFiftyFifty_[letter] = looksRemoved(label);
-            }
-        });
+        window_.Click_Jo_50, [this] { hideResults(); }, [this] { noteRemovedAnswers(); });
     auto thirdJokerActs = std::make_shared<bool>(false);
     wrap(
         window_.Click_Jo_Pub,
@@ -151,9 +153,28 @@ int ClassroomMode::pointsForThisQuestion() const {
     return classroom::playAlongPoints(program_.game.level + 1);
 }
 
+void ClassroomMode::noteRemovedAnswers() {
+    for (std::size_t letter = 0; letter < 4; ++letter) {
+        removedByFiftyFifty_[letter] = looksRemoved(window_.answerLabel(kPositionOfLetter[letter]));
+    }
+}
+
+bool ClassroomMode::answersKeptBack() const {
+    // The button shows only while answers on request still hold some back.
+    return window_.Antwortenanzeiger.visible;
+}
+
+void ClassroomMode::openWaitingPoll() {
+    const WaitingPoll waiting = std::exchange(waitingPoll_, WaitingPoll::None);
+    if (!running() || !program_.game.questionOpen) return;
+    if (waiting == WaitingPoll::PlayAlong) openPlayAlongPoll();
+    if (waiting == WaitingPoll::AudienceVote) openAudienceVote();
+}
+
 void ClassroomMode::questionShown() {
     removedByFiftyFifty_ = {};
     pollOnThisQuestion_ = false;
+    waitingPoll_ = WaitingPoll::None;
     if (!running()) return;
     if (session_->poll().open) {
         // A vote left open on an earlier question ends without its bars.
@@ -161,12 +182,28 @@ void ClassroomMode::questionShown() {
         session_->closePoll();
     }
     if (!program_.settings.classroom.playAlong) return;
+    if (answersKeptBack()) {
+        waitingPoll_ = WaitingPoll::PlayAlong;
+        return;
+    }
+    openPlayAlongPoll();
+}
+
+void ClassroomMode::openPlayAlongPoll() {
     session_->openPoll(pollText(), false, true, pointsForThisQuestion(), now());
     pollOnThisQuestion_ = true;
 }
 
 void ClassroomMode::audienceVote() {
     if (!running()) return;
+    if (answersKeptBack()) {
+        waitingPoll_ = WaitingPoll::AudienceVote;
+        return;
+    }
+    openAudienceVote();
+}
+
+void ClassroomMode::openAudienceVote() {
     classroom::PollText text = pollText();
     for (std::size_t letter = 0; letter < 4; ++letter) {
         text.offered[letter] = !removedByFiftyFifty_[letter];
@@ -177,6 +214,7 @@ void ClassroomMode::audienceVote() {
 }
 
 void ClassroomMode::answerRevealed() {
+    waitingPoll_ = WaitingPoll::None;
     if (!running() || !pollOnThisQuestion_) return;
     pollOnThisQuestion_ = false;
     for (std::size_t letter = 0; letter < 4; ++letter) {

@@ -43,7 +43,7 @@ std::int64_t ClassroomMode::now() {
 void ClassroomMode::start(int port) {
     if (running()) return;
     if (!network_) {
-        program_.services.showMessage(u"Der Klassenmodus ist hier nicht verfügbar."_s);
+        program_.services.showMessage(program_.texts.classUnavailable);
         return;
     }
     names_.reseed(program_.services.millisecondsSinceMidnight());
@@ -54,11 +54,15 @@ void ClassroomMode::start(int port) {
     auto session = std::make_unique<classroom::ClassSession>(
         network_->link(), classroom::newJoinPin(pinRandom), limits,
         program_.settings.classroom.typedNames, randomBelow, newToken);
+    const Texts& texts = program_.texts;
     try {
         address_ = network_->start(port, *session, [this] { return now(); });
+    } catch (const classroom::PortUnavailable& error) {
+        program_.services.showMessage(texts.classCannotStart + u"\r\n"_s +
+                                      texts.classPortUnavailable.arg(error.port()));
+        return;
     } catch (const platform::Error& error) {
-        program_.services.showMessage(u"Der Klassenmodus konnte nicht starten.\r\n"_s +
-                                      error.text());
+        program_.services.showMessage(texts.classCannotStart + u"\r\n"_s + error.text());
         return;
     }
     session_ = std::move(session);
@@ -111,9 +115,9 @@ void ClassroomMode::removeName() {
     if (!running()) return;
     std::vector<int> indexes;
     platform::ListDialogOptions options;
-    options.title = u"Name entfernen"_s;
-    options.heading = u"Wer soll nicht mehr mitspielen?"_s;
-    options.pickCaption = u"Entfernen"_s;
+    options.title = program_.texts.classRemoveTitle;
+    options.heading = program_.texts.classRemoveHeading;
+    options.pickCaption = program_.texts.classRemoveButton;
     const auto& phones = session_->phones();
     for (std::size_t i = 0; i < phones.size(); ++i) {
         if (phones[i].removed) continue;
@@ -121,7 +125,7 @@ void ClassroomMode::removeName() {
         options.rows << phones[i].name;
     }
     if (indexes.empty()) {
-        program_.services.showMessage(u"Es ist noch niemand angemeldet."_s);
+        program_.services.showMessage(program_.texts.classNobodyJoined);
         return;
     }
     const auto row = program_.services.listDialog(options);
@@ -153,14 +157,15 @@ std::vector<classroom::PollRecord> ClassroomMode::allRecords() const {
 void ClassroomMode::saveEvaluation() {
     const auto records = allRecords();
     if (records.empty()) {
-        program_.services.showMessage(u"Es gibt noch keine Abstimmung zum Auswerten."_s);
+        program_.services.showMessage(program_.texts.classNoVoteYet);
         return;
     }
     platform::FileDialogOptions options;
-    options.title = u"Auswertung speichern"_s;
-    options.fileName = u"Auswertung.csv"_s;
+    const QString& evaluation = program_.texts.classEvaluation;
+    options.title = program_.texts.classEvaluationTitle;
+    options.fileName = evaluation + u".csv"_s;
     options.defaultExtension = u"csv"_s;
-    options.filters = {{u"Auswertung"_s, u"*.csv"_s}};
+    options.filters = {{evaluation, u"*.csv"_s}};
     const auto fileName = program_.services.saveFileDialog(options);
     if (!fileName) return;
     platform::saveFileAtomically(*fileName, classroom::evaluationFile(records));

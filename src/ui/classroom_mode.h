@@ -55,6 +55,13 @@ class ClassroomMode {
     void hideResults();
     void questionShown();
     void audienceVote();
+    void openPlayAlongPoll();
+    void openAudienceVote();
+    // Answers on request: some answers are not on the projector yet.
+    bool answersKeptBack() const;
+    void openWaitingPoll();
+    // The answers the 50:50 took, as the projector shows them now.
+    void noteRemovedAnswers();
     void answerRevealed();
     classroom::PollText pollText() const;
     int pointsForThisQuestion() const;
@@ -85,6 +92,9 @@ class ClassroomMode {
     bool barsShown_ = false;
     qint64 barsPoll_ = 0;              // the poll whose closing the bars showed
     bool pollOnThisQuestion_ = false;  // the session's poll is on the question shown
+    // A poll for the question shown that waits until its answers are all on the projector.
+    enum class WaitingPoll { None, PlayAlong, AudienceVote };
+    WaitingPoll waitingPoll_ = WaitingPoll::None;
     bool stale_ = true;
     bool switchTried_ = false;
     std::int64_t lastClock_ = 0;

@@ -10,12 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString phoneCount(int count) {
-    return count == 1 ? u"1 Handy"_s : QString::number(count) + u" Handys"_s;
-}
-
 // The names on the panel: as many as fit its lines, then how many more.
-QString joinedNames(const std::vector<classroom::Phone>& phones) {
+QString joinedNames(const std::vector<classroom::Phone>& phones, const Texts& texts) {
     constexpr int kShown = 40;
     QStringList names;
     int more = 0;
@@ -27,9 +23,9 @@ QString joinedNames(const std::vector<classroom::Phone>& phones) {
             ++more;
         }
     }
-    QString text = names.join(u", "_s);
-    if (more > 0) text += u" und %1 weitere"_s.arg(more);
-    return text;
+    const QString text = names.join(u", "_s);
+    // One arg() for both: a name holding "%1" stays as it is.
+    return more > 0 ? texts.classMoreNames.arg(text, QString::number(more)) : text;
 }
 
 }  // namespace
@@ -64,9 +60,10 @@ void ClassroomMode::showJoinPanel(bool shown) {
     }
     if (!shown) return;
     window_.classroom.Klasse_Adresse.caption = address_;
+    // The phone page, in German, asks for the "PIN" too.
     window_.classroom.Klasse_PIN.caption = u"PIN "_s + session_->pin();
     window_.classroom.Klasse_Anzahl.caption = classCount();
-    window_.classroom.Klasse_Namen.caption = joinedNames(session_->phones());
+    window_.classroom.Klasse_Namen.caption = joinedNames(session_->phones(), program_.texts);
 }
 
 void ClassroomMode::showCounter(bool joinPanelShown) {
@@ -77,10 +74,10 @@ void ClassroomMode::showCounter(bool joinPanelShown) {
 }
 
 QString ClassroomMode::classCount() const {
+    const Texts& texts = program_.texts;
     const int joined = session_->joinedCount();
-    return session_->poll().open
-               ? u"%1 von %2 haben abgestimmt"_s.arg(session_->votesCast()).arg(joined)
-               : phoneCount(joined) + u" verbunden"_s;
+    if (session_->poll().open) return texts.classVotedCount.arg(session_->votesCast()).arg(joined);
+    return joined == 1 ? texts.classOnePhone : texts.classPhones.arg(joined);
 }
 
 void ClassroomMode::showVotePanel() {
@@ -93,10 +90,11 @@ void ClassroomMode::showVotePanel() {
     const classroom::Counts counts = poll ? session_->counts() : classroom::Counts{};
     const int total = std::accumulate(counts.begin(), counts.end(), 0);
     if (shown) {
+        const Texts& texts = program_.texts;
         window_.classroom.Klasse_Balken_Titel.caption =
-            open ? u"Die Klasse stimmt ab … %1 von %2"_s.arg(total).arg(session_->joinedCount())
-                 : u"Die Klasse hat abgestimmt: %1 %2"_s.arg(total).arg(total == 1 ? u"Stimme"_s
-                                                                                   : u"Stimmen"_s);
+            open         ? texts.classVoting.arg(total).arg(session_->joinedCount())
+            : total == 1 ? texts.classVotedOne
+                         : texts.classVotedMany.arg(total);
     }
     for (int row = 0; row < kBarRows; ++row) {
         const auto index = static_cast<std::size_t>(row);
@@ -121,7 +119,7 @@ void ClassroomMode::showRanking(bool shown) {
     window_.classroom.Klasse_Rangliste.visible = shown;
     platform::Control& title = window_.classroom.Klasse_Rangliste_Titel;
     title.visible = shown;
-    title.caption = u"Klassenrangliste"_s;
+    title.caption = program_.texts.classRankingTitle;
     const auto ranking =
         shown ? session_->ranking(kRankingPlaces) : std::vector<classroom::RankEntry>{};
     for (int place = 1; place <= kRankingPlaces; ++place) {
@@ -135,20 +133,21 @@ void ClassroomMode::showRanking(bool shown) {
         if (!filled) continue;
         const classroom::RankEntry& entry = ranking[static_cast<std::size_t>(place - 1)];
         name.caption = entry.name;
-        points.caption = QString::number(entry.points) + u" Punkte"_s;
+        points.caption = program_.texts.classPoints.arg(entry.points);
     }
 }
 
 void ClassroomMode::syncMenu() {
     const bool on = running();
     const forms::ClassMenu& menu = window_.classMenu;
-    menu.KlassenmodusStarten1.caption = on ? u"Klassenmodus beenden"_s : u"Klassenmodus starten"_s;
+    const Texts& texts = program_.texts;
+    menu.KlassenmodusStarten1.caption = on ? texts.classStopItem : texts.classStartItem;
     for (platform::Control* item : {&menu.AnmeldungZeigen1, &menu.AbstimmungSchliessen1,
                                     &menu.Klassenrangliste1, &menu.NameEntfernen1}) {
         item->enabled = on;
     }
     menu.AnmeldungZeigen1.caption =
-        on && joinPanelShown_ ? u"Anmeldung verbergen"_s : u"Anmeldung zeigen"_s;
+        on && joinPanelShown_ ? texts.classHideJoinItem : texts.classShowJoinItem;
     menu.AbstimmungSchliessen1.enabled = on && session_->poll().open;
     menu.AlleSpielenMit1.checked = program_.settings.classroom.playAlong;
     menu.EigeneNamen1.checked = program_.settings.classroom.typedNames;

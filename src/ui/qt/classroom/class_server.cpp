@@ -42,8 +42,7 @@ QString ClassServer::start(int port, classroom::ClassSession& session, Clock clo
         Qt::BlockingQueuedConnection);
     if (listening == 0) {
         stop();
-        throw platform::Error(
-            QStringLiteral("Port %1 ist schon belegt oder nicht erlaubt.").arg(port));
+        throw classroom::PortUnavailable(port);
     }
     port_ = listening;
     session_ = &session;
