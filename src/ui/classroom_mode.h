@@ -65,6 +65,8 @@ class ClassroomMode {
     void showVotePanel();
     void showRanking(bool shown);
     void showCounter(bool joinPanelShown);
+    // How many phones are in, or how many of them voted while a poll is open.
+    QString classCount() const;
     void syncMenu();
 
     std::int64_t now();

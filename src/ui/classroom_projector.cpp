@@ -65,7 +65,7 @@ void ClassroomMode::showJoinPanel(bool shown) {
     if (!shown) return;
     window_.classroom.Klasse_Adresse.caption = address_;
     window_.classroom.Klasse_PIN.caption = u"PIN "_s + session_->pin();
-    window_.classroom.Klasse_Anzahl.caption = phoneCount(session_->joinedCount()) + u" verbunden"_s;
+    window_.classroom.Klasse_Anzahl.caption = classCount();
     window_.classroom.Klasse_Namen.caption = joinedNames(session_->phones());
 }
 
@@ -73,11 +73,14 @@ void ClassroomMode::showCounter(bool joinPanelShown) {
     platform::Control& counter = window_.classroom.Klasse_Zaehler;
     counter.visible = running() && !joinPanelShown;
     if (!counter.visible) return;
+    counter.caption = classCount();
+}
+
+QString ClassroomMode::classCount() const {
     const int joined = session_->joinedCount();
-    const classroom::Poll& poll = session_->poll();
-    counter.caption = poll.open
-                          ? u"%1 von %2 haben abgestimmt"_s.arg(session_->votesCast()).arg(joined)
-                          : phoneCount(joined) + u" verbunden"_s;
+    return session_->poll().open
+               ? u"%1 von %2 haben abgestimmt"_s.arg(session_->votesCast()).arg(joined)
+               : phoneCount(joined) + u" verbunden"_s;
 }
 
 void ClassroomMode::showVotePanel() {
