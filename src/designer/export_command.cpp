@@ -101,7 +101,7 @@ questions::check::Findings exportButtonClicked(ExportState& state, const Questio
         });
         designer.ExportMemo.text = text.take();
         saveExport(state.exportFileName, file.bytes());
-        return spreadsheetExportFindings(questions);
+        return spreadsheetExportFindings(questions, file.charactersReplaced());
     }
     JoinedLines text(std::move(oldRichText), expectedSize(questions));
     RichTextWriter document(richText.font.name, richText.font.pointSize(), expectedSize(questions),

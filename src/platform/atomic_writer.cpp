@@ -41,7 +41,7 @@ void writeThroughMedium(SaveMedium& medium, int handle, const QByteArray& bytes)
 }  // namespace
 
 void LineWriter::writeLine(QStringView line) {
-    appendWindows1252(bytes_, line);
+    charactersReplaced_ |= appendWindows1252(bytes_, line);
     bytes_.append("\r\n", 2);
 }
 

@@ -14,9 +14,12 @@ class LineWriter {
     void writeLine(QByteArrayView encodedLine);
     const QByteArray& bytes() const { return bytes_; }
     void reserve(qsizetype size) { bytes_.reserve(size); }
+    // Whether a character of a line written so far became "?".
+    bool charactersReplaced() const { return charactersReplaced_; }
 
   private:
     QByteArray bytes_;
+    bool charactersReplaced_ = false;
 };
 
 // Replaces the file at path with bytes, atomically: the new content goes to a temporary

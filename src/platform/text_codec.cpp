@@ -80,22 +80,28 @@ void assignWindows1252(QString& text, QByteArrayView bytes) {
     widenWindows1252(bytes.data(), bytes.size(), reinterpret_cast<char16_t*>(text.data()));
 }
 
-void appendWindows1252(QByteArray& out, QStringView text) {
+bool appendWindows1252(QByteArray& out, QStringView text) {
     const qsizetype start = out.size();
     out.resize(start + text.size());
     char* write = out.data() + start;
     const char16_t* units = text.utf16();
     const qsizetype size = text.size();
+    bool replaced = false;
     for (qsizetype i = 0; i < size;) {
-        if (units[i] < 0x80) {
-            *write++ = static_cast<char>(units[i++]);
+        const char16_t unit = units[i];
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+            *write++ = static_cast<char>(unit);
+            ++i;
             continue;
         }
+        // A "?" of the text itself took the branch above: this one stands for a character.
         const EncodedCharacter encoded = encodeWindows1252At(units, size, i);
+        replaced |= encoded.byte == kReplacement;
         *write++ = encoded.byte;
         i += encoded.units;
     }
     out.resize(write - out.data());
+    return replaced;
 }
 
 QByteArray encodeWindows1252(QStringView text) {

@@ -18,8 +18,8 @@ void widenWindows1252(const char* bytes, qsizetype size, char16_t* out);
 void assignWindows1252(QString& text, QByteArrayView bytes);
 // Characters the code page cannot hold become "?".
 QByteArray encodeWindows1252(QStringView text);
-// Appends the encoding of text to out, without a temporary.
-void appendWindows1252(QByteArray& out, QStringView text);
+// Appends the encoding of text to out, without a temporary; true when a character became "?".
+bool appendWindows1252(QByteArray& out, QStringView text);
 
 // The byte of the character that starts at units[index], and how many UTF-16 units it
 // takes: two for a surrogate pair, one for anything else, a lone surrogate included. Every

@@ -28,14 +28,16 @@ QString placeLetter(int place) {
     return QString(QChar(u'A' + place));
 }
 
-// The answers as the exports order them: A is the right one.
-void reportLongAnswers(const Frage& question, int position, int firstLine,
+// The answers as the exports order them: A is the right one. Returns whether one was cut.
+bool reportLongAnswers(const Frage& question, int position, int firstLine,
                        const std::array<int, Answers::kCount>& lines, Findings& findings) {
     const auto order = exportAnswerOrder(question.Antwort);
+    bool cut = false;
     for (int place = 0; place < Answers::kCount; ++place) {
         const qsizetype length =
             question.Antwort[order[static_cast<std::size_t>(place)]].size() - 1;
         if (length <= kExportAnswerLength) continue;
+        cut = true;
         findings.append(Finding{firstLine + lines[static_cast<std::size_t>(place)], position,
                                 Severity::warning,
                                 QStringLiteral("Frage %1: Antwort %2 hat %3 Zeichen; geschrieben "
@@ -45,6 +47,7 @@ void reportLongAnswers(const Frage& question, int position, int firstLine,
                                     .arg(length)
                                     .arg(kExportAnswerLength)});
     }
+    return cut;
 }
 
 void reportUnencodable(const Frage& question, int position, int line, Findings& findings) {
@@ -66,15 +69,16 @@ void reportUnencodable(const Frage& question, int position, int line, Findings& 
 
 }  // namespace
 
-Findings spreadsheetExportFindings(const QuestionData& data) {
+Findings spreadsheetExportFindings(const QuestionData& data, bool charactersReplaced) {
     Findings findings;
     int line = 1;  // the header
     for (int position = 1; position <= lastPosition(data); ++position) {
         const Frage& question = data.questionStore.at(position);
         if (question.Min > question.Max) continue;
         ++line;
-        reportLongAnswers(question, position, line, {0, 0, 0, 0}, findings);
-        reportUnencodable(question, position, line, findings);
+        // The cut part of an answer is searched too, though the file does not hold it.
+        const bool cut = reportLongAnswers(question, position, line, {0, 0, 0, 0}, findings);
+        if (charactersReplaced || cut) reportUnencodable(question, position, line, findings);
     }
     return findings;
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <cerrno>
 #include <optional>
 
@@ -131,15 +132,18 @@ void BestList::createBlankListFile(const QString& listFile,
                                    const forms::Form1Controls& form1) const {
     // Another copy starting at the same moment may have saved a name meanwhile: the blank
     // list goes only where there is still no file, and only under the lock. A share's
-    // client may still answer "no such file" from its cache then, so the file is made only
-    // if new, which the server itself decides.
-    const BestListLock lock(listFile, lockWait, staleLockTime);
+    // client may answer "no such file" from its cache for a while after it last looked
+    // (and may not honour "create only if new" either): it is asked again only once such an
+    // answer has expired.
+    BestListLock lock(listFile, lockWait, staleLockTime);
     if (!lock.held() || !isMissing(listFile)) return;
-    QFile file(listFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return;
+    const auto lifetime = platform::missingAnswerLifetime(QFileInfo(listFile).absolutePath());
+    if (lifetime.count() > 0) {
+        QThread::msleep(static_cast<unsigned long>(lifetime.count()));
+        if (!isMissing(listFile)) return;
+    }
     ResetBestList(form1);
-    // Readers take a short file as blank where it ends, so a write cut short harms nothing.
-    file.write(bestListFileContent(listControl(form1).items));
+    save(listFile, form1, [&] { return lock.confirm(); });
 }
 
 void BestList::ResetBestList(const forms::Form1Controls& form1) {

@@ -89,8 +89,11 @@ TEST(TextCodec, EveryWritePathTurnsALoneSurrogateIntoOneQuestionMark) {
     const QByteArray expected("?A?\xE4?");
     EXPECT_EQ(encodeWindows1252(text), expected);
     platform::LineWriter writer;
+    writer.writeLine(QStringLiteral("Käse € ?"));
+    EXPECT_FALSE(writer.charactersReplaced());
     writer.writeLine(text);
-    EXPECT_EQ(writer.bytes(), expected + "\r\n");
+    EXPECT_TRUE(writer.charactersReplaced());
+    EXPECT_EQ(writer.bytes(), "K\xE4se \x80 ?\r\n" + expected + "\r\n");
     QByteArray appended("x");
     appendWindows1252(appended, text);
     EXPECT_EQ(appended, "x" + expected);

@@ -38,7 +38,7 @@ TEST(StoreExportFindings, NameEveryCutAnswerAndEveryCharacterWrittenAsAQuestionM
     // Left out of the spreadsheet (Min above Max), so it has no line there.
     data->questionStore.at(1).Min = 1000000;
     EXPECT_EQ(
-        texts(spreadsheetExportFindings(*data)),
+        texts(spreadsheetExportFindings(*data, true)),
         (QStringList{
             u"2/2: Frage 2: Antwort C hat 230 Zeichen; geschrieben sind die ersten 200."_s,
             u"2/2: Frage 2: Windows-1252 kennt „Łź🙂“ nicht; dort steht jetzt „?“."_s}));
@@ -49,7 +49,20 @@ TEST(StoreExportFindings, NameEveryCutAnswerAndEveryCharacterWrittenAsAQuestionM
         (QStringList{
             u"38/2: Frage 2: Antwort C hat 230 Zeichen; geschrieben sind die ersten 200."_s}));
     EXPECT_TRUE(
-        spreadsheetExportFindings(*storeOf({{u"1Käse €"_s, u"0b"_s, u"0c"_s, u"0d"_s}})).isEmpty());
+        spreadsheetExportFindings(*storeOf({{u"1Käse €"_s, u"0b"_s, u"0c"_s, u"0d"_s}}), true)
+            .isEmpty());
+}
+
+// A file without a "?" for a character skips the search, but not in the cut part of an
+// answer, which the file does not hold.
+TEST(StoreExportFindings, CutAnswerIsSearchedThoughTheFileHoldsNoQuestionMark) {
+    const QString cutAfterZ = u"0"_s + QString(200, u'z') + u"Ł"_s;
+    EXPECT_EQ(
+        texts(spreadsheetExportFindings(*storeOf({{u"1a"_s, u"0ł"_s, u"0c"_s, u"0d"_s},
+                                                  {u"1a"_s, cutAfterZ, u"0c"_s, u"0d"_s}}),
+                                        false)),
+        (QStringList{u"3/2: Frage 2: Antwort B hat 201 Zeichen; geschrieben sind die ersten 200."_s,
+                     u"3/2: Frage 2: Windows-1252 kennt „Ł“ nicht; dort steht jetzt „?“."_s}));
 }
 
 TEST(StoreExportFindings, Version5CarriesCharactersBeyondTheCodePageAsUnicode) {
