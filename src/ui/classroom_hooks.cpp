@@ -21,7 +21,8 @@ QString oneLine(QString text) {
 }
 
 // Runs before() and after() around whatever handler the control already has.
-void wrap(Control& control, std::function<void()> before, std::function<void()> after) {
+void wrap(Control& control, const std::function<void()>& before,
+          const std::function<void()>& after) {
     if (control.onMouseDown) {
         control.onMouseDown = [old = std::move(control.onMouseDown), before,
                                after](const platform::MouseEvent& event) {
