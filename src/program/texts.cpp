@@ -18,6 +18,13 @@ void Texts::assignDefaults() {
     rankingAmount = QStringLiteral("Gewinn");
     rankingDate = QStringLiteral("Datum");
     assignClassDefaults();
+    bestListSaving = QStringLiteral("Bestenliste wird gespeichert …");
+    bestListKeptForLater = QStringLiteral(
+        "Die Bestenliste ist gerade nicht erreichbar. Dein Eintrag ist auf diesem Computer "
+        "gespeichert und wird nachgetragen, sobald die Bestenliste wieder erreichbar ist.");
+    bestListNotSaved = QStringLiteral(
+        "Die Bestenliste ist gerade nicht erreichbar, und auch auf diesem Computer konnte "
+        "dein Eintrag nicht gespeichert werden. Bitte notieren: %1 mit %2 €.");
 }
 
 void Texts::assignClassDefaults() {

@@ -48,6 +48,11 @@ struct Texts {
     QString classNoVoteYet;        // 3257
     QString classEvaluationTitle;  // 3258
     QString classEvaluation;       // 3259
+    // The shared best list's save (keys from 3300). In bestListNotSaved %1 stands for the
+    // player's name and %2 for the amount.
+    QString bestListSaving;        // 3301
+    QString bestListKeptForLater;  // 3302
+    QString bestListNotSaved;      // 3303
 
     // Empty at program start and never reset: used only while a language is selected,
     // otherwise their users take the fixed German text.

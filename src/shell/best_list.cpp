@@ -21,9 +21,6 @@ using platform::InputOutputError;
 const QString BestList::kFileName = QStringLiteral("QZBestenliste.TXT");
 const QString BestList::kProbeFileName = QStringLiteral("$$$");
 const QString BestList::kSavingCaption = QStringLiteral("Bestenliste wird gespeichert …");
-const QString BestList::kKeptForLaterText = QStringLiteral(
-    "Die Bestenliste ist gerade nicht erreichbar. Dein Eintrag ist auf diesem Computer "
-    "gespeichert und wird nachgetragen, sobald die Bestenliste wieder erreichbar ist.");
 
 namespace {
 
@@ -304,7 +301,7 @@ BestList::NameEntry BestList::enterName(std::int32_t totalWinnings, const QStrin
     const QString caption = form1.form.caption;
     bool told = false;
     const auto waiting = [&] {
-        if (!told) form1.form.caption = kSavingCaption;
+        if (!told) form1.form.caption = savingCaption;
         told = true;
         if (whileWaiting) whileWaiting();
     };
@@ -325,6 +322,11 @@ BestList::NameEntry BestList::enterName(std::int32_t totalWinnings, const QStrin
     insertEntryLine(line, form1);
     listControl(form1).visible = true;
     result.keptForLater = pendingEntries.add(settings.bestListFile, line);
+    if (!result.keptForLater) {
+        result.notSaved = true;
+        result.name = form1.NamenEingabe.text.trimmed();
+        result.amount = totalWinnings;
+    }
     return result;
 }
 

@@ -44,8 +44,10 @@ class BestList {
     // Set by the window: runs at every pause of a wait for the lock, to keep it painted.
     std::function<void()> whileWaiting;
 
-    static const QString kSavingCaption;     // "Bestenliste wird gespeichert …"
-    static const QString kKeptForLaterText;  // what the player reads when the entry waits
+    static const QString kSavingCaption;  // "Bestenliste wird gespeichert …"
+    // The window's caption while a name entry waits for the lock; the window sets it from
+    // the language texts.
+    QString savingCaption = kSavingCaption;
 
     // The B switch's folder. Sets settings.bestListFile (empty folder: stays empty), creates
     // the folder's last level when missing, runs the write test, writes a blank list when
@@ -86,6 +88,11 @@ class BestList {
         // The list could not be written in time: the entry waits on this computer and is
         // merged at the next chance. The window tells the player so.
         bool keptForLater = false;
+        // Neither the list nor this computer took the entry (a data folder that takes
+        // nothing): the window asks for the name and the amount to be written down.
+        bool notSaved = false;
+        QString name;
+        std::int32_t amount = 0;
     };
     // The name entry's part when totalWinnings > 0: under the lock load, insert, save, then
     // load again. Entries kept for later go in with it. Without the lock, or without a file

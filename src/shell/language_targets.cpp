@@ -120,6 +120,10 @@ std::vector<Target> targetsOf(const forms::Form1Controls& game,
         variable(3257, &Texts::classNoVoteYet),
         variable(3258, &Texts::classEvaluationTitle),
         variable(3259, &Texts::classEvaluation),
+        // The shared best list's save.
+        variable(3301, &Texts::bestListSaving),
+        variable(3302, &Texts::bestListKeptForLater),
+        variable(3303, &Texts::bestListNotSaved),
         // Texts of the designer window beyond the original set.
         caption(3101, designer.Pruefen1),
         caption(3102, designer.learningPlatformExport),

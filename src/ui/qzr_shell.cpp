@@ -119,9 +119,15 @@ void TForm1::refreshBestList() {
 }
 
 void TForm1::enterIntoBestList(std::int32_t totalWinnings) {
+    const Texts& texts = program_.texts;
+    program_.bestList.savingCaption = texts.bestListSaving;
     const BestList::NameEntry entry =
         program_.bestList.enterName(totalWinnings, program_.services.shortDate(),
                                     program_.questions.topic, program_.settings, controls);
     requestDropDown(controls, entry.dropDown);
-    if (entry.keptForLater) program_.services.showMessage(BestList::kKeptForLaterText);
+    if (entry.keptForLater) program_.services.showMessage(texts.bestListKeptForLater);
+    if (entry.notSaved) {
+        program_.services.showMessage(
+            texts.bestListNotSaved.arg(entry.name, QString::number(entry.amount)));
+    }
 }

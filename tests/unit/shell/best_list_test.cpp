@@ -397,6 +397,29 @@ TEST_F(BestListLocking, EntryMadeWhileTheShareIsGoneArrivesOnceItIsBack) {
               QStringList{BestList::kFileName});
 }
 
+// The share gone and a data folder that takes nothing: the entry is not dropped in
+// silence. The window learns the name and the amount to have them written down.
+TEST_F(BestListLocking, EntryThatNowhereTakesIsReportedWithNameAndAmount) {
+    const QString share = dir.path() + u"/klasse"_s;
+    bestList.PrepareBestListFile(share, settings, form1);
+    ASSERT_TRUE(QDir().rename(share, share + u"-weg"_s));
+    const QString notAFolder = dataDir.path() + u"/datei"_s;
+    QFile blocker(notAFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    bestList.pendingEntries = PendingBestListEntries(notAFolder + u"/offen.txt"_s);
+    bestList.lockWait = std::chrono::milliseconds(50);
+    nameField().text = u"Ana"_s;
+
+    const BestList::NameEntry result =
+        bestList.enterName(500, u"24.12.2026"_s, u"Erdkunde"_s, settings, form1);
+    EXPECT_FALSE(result.keptForLater);
+    EXPECT_TRUE(result.notSaved);
+    EXPECT_EQ(result.name, u"Ana"_s);
+    EXPECT_EQ(result.amount, 500);
+    EXPECT_EQ(entries().at(0), entry(500, u"Ana"_s));
+}
+
 // A program that ended after saving a merge but before forgetting its entries: an entry
 // marked as being merged goes in only when the list does not hold it yet.
 TEST_F(BestListLocking, EntryMarkedAsBeingMergedIsNotEnteredTwice) {
