@@ -39,6 +39,7 @@ void ScenarioRun::actStart() {
     phones_ = std::make_unique<ScenarioPhones>();
     app_->classroom.useNetwork(phones_.get());
     app_->desktop.afterEvent = [this] { refreshTimers(); };
+    if (dataFolderRefuses_) refuseDataFolder();
     app_->start();
     afterAction();
 }

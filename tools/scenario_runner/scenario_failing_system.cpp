@@ -1,9 +1,11 @@
 // Set-up of a system that fails: a disk that fails every save at a chosen step, a shell
-// that opens nothing.
+// that opens nothing, a data folder that takes nothing.
+#include <QFile>
 #include <cerrno>
 
 #include "scenario_run.h"
 #include "scenario_text.h"
+#include "ui/application.h"
 
 using test_support::FailingSaveMedium;
 using namespace scenario_text;
@@ -33,4 +35,19 @@ void ScenarioRun::setUpDisk(const std::vector<Token>& words) {
 void ScenarioRun::setUpShell(const std::vector<Token>& words) {
     needWords(words, 2);
     services_.shellRefuses = words[1].text == u"refuses";
+}
+
+// "datafolder refuses" / "datafolder works", before start.
+void ScenarioRun::setUpDataFolder(const std::vector<Token>& words) {
+    needWords(words, 2);
+    dataFolderRefuses_ = words[1].text == u"refuses";
+}
+
+// The entries kept for later go below a plain file, where nothing can be created.
+void ScenarioRun::refuseDataFolder() {
+    const QString plainFile = path(QStringLiteral("kein-ordner"));
+    QFile file(plainFile);
+    if (!file.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write ") + plainFile);
+    app_->program.bestList.pendingEntries =
+        PendingBestListEntries(plainFile + QStringLiteral("/offen.txt"));
 }

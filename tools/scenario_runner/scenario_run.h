@@ -42,6 +42,8 @@ class ScenarioRun {
     void setUpConfirm(const std::vector<Token>& words);
     void setUpDisk(const std::vector<Token>& words);
     void setUpShell(const std::vector<Token>& words);
+    void setUpDataFolder(const std::vector<Token>& words);
+    void refuseDataFolder();
     void setUpUnsaved(const std::vector<Token>& words);
     void act(const QString& command, const std::vector<Token>& words);
     void needWords(const std::vector<Token>& words, std::size_t count) const;
@@ -116,6 +118,7 @@ class ScenarioRun {
     std::unique_ptr<Application> app_;
     std::unique_ptr<ScenarioPhones> phones_;
     std::unique_ptr<test_support::FailingSaveMedium> failingDisk_;
+    bool dataFolderRefuses_ = false;
     long long now_ = 10LL * 3600 * 1000;
 
     struct TimerState {

@@ -13,12 +13,19 @@ using namespace scenario_text;
 
 bool ScenarioRun::setUp(const std::vector<Token>& words) {
     static const ScenarioCommand commands[] = {
-        {u"file", &ScenarioRun::setUpFile},         {u"folder", &ScenarioRun::setUpFolder},
-        {u"readonly", &ScenarioRun::setUpReadOnly}, {u"windir", &ScenarioRun::setUpWindowsFolder},
-        {u"clock", &ScenarioRun::setUpClock},       {u"date", &ScenarioRun::setUpDate},
-        {u"args", &ScenarioRun::setUpArguments},    {u"dialog", &ScenarioRun::setUpDialog},
-        {u"confirm", &ScenarioRun::setUpConfirm},   {u"unsaved", &ScenarioRun::setUpUnsaved},
-        {u"disk", &ScenarioRun::setUpDisk},         {u"shell", &ScenarioRun::setUpShell},
+        {u"file", &ScenarioRun::setUpFile},
+        {u"folder", &ScenarioRun::setUpFolder},
+        {u"readonly", &ScenarioRun::setUpReadOnly},
+        {u"windir", &ScenarioRun::setUpWindowsFolder},
+        {u"clock", &ScenarioRun::setUpClock},
+        {u"date", &ScenarioRun::setUpDate},
+        {u"args", &ScenarioRun::setUpArguments},
+        {u"dialog", &ScenarioRun::setUpDialog},
+        {u"confirm", &ScenarioRun::setUpConfirm},
+        {u"unsaved", &ScenarioRun::setUpUnsaved},
+        {u"disk", &ScenarioRun::setUpDisk},
+        {u"shell", &ScenarioRun::setUpShell},
+        {u"datafolder", &ScenarioRun::setUpDataFolder},
     };
     const ScenarioCommand::Handler found = findCommand(commands, words.front().text);
     if (!found) return false;
