@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "platform/message_values.h"
+#include "program/amount_format.h"
 #include "shell/best_list.h"
 #include "shell/best_list_drop_down.h"
 #include "shell/fonts.h"
@@ -128,6 +129,6 @@ void TForm1::enterIntoBestList(std::int32_t totalWinnings) {
     if (entry.keptForLater) program_.services.showMessage(texts.bestListKeptForLater);
     if (entry.notSaved) {
         program_.services.showMessage(
-            texts.bestListNotSaved.arg(entry.name, QString::number(entry.amount)));
+            texts.bestListNotSaved.arg(entry.name, FormatAmount(entry.amount)));
     }
 }
