@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -78,10 +79,15 @@ TEST_F(BestListFile, FolderThatDoesNotTakeTheProbeStopsWithTheFileSystemsError) 
 TEST_F(BestListFile, FolderThatCannotBeLookedUpForAMomentIsWaitedFor) {
     const QString quiz = folder() + u"quiz"_s;
     ASSERT_TRUE(QFile::link(quiz, quiz));
+    // The folder comes in one step (a link to a real folder renamed over the loop): with a
+    // remove and a mkdir, the write test could look in between, find nothing, and rightly
+    // give up.
+    const QString real = folder() + u"quiz-ordner"_s;
+    ASSERT_TRUE(QDir().mkdir(real));
+    ASSERT_TRUE(QFile::link(real, quiz + u".neu"_s));
     std::thread share([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        QFile::remove(quiz);
-        QDir().mkdir(quiz);
+        std::filesystem::rename((quiz + u".neu"_s).toStdString(), quiz.toStdString());
     });
     EXPECT_NO_THROW(bestList.PrepareBestListFile(quiz, settings, form1));
     share.join();
