@@ -108,11 +108,6 @@ std::vector<forms::ClassroomOverlays::RankingPlace> addRankingPlaces(Form& form)
     return places;
 }
 
-Control& withKey(Control& control, const QString& key) {
-    control.keyShown = key;
-    return control;
-}
-
 Control& waiting(Control& control) {
     control.enabled = false;
     return control;
@@ -133,12 +128,12 @@ ClassMenu::ClassMenu(Form& form)
     : Klasse1(addMenu(form, u"Klasse1"_s, u"Klasse"_s)),
       KlassenmodusStarten1(
           addMenuItem(form, u"KlassenmodusStarten1"_s, Klasse1, u"Klassenmodus starten"_s)),
-      AnmeldungZeigen1(waiting(withKey(
+      AnmeldungZeigen1(waiting(withKeyShown(
           addMenuItem(form, u"AnmeldungZeigen1"_s, Klasse1, u"Anmeldung zeigen"_s), u"K"_s))),
-      AbstimmungSchliessen1(waiting(
-          withKey(addMenuItem(form, u"AbstimmungSchliessen1"_s, Klasse1, u"Abstimmung schließen"_s),
-                  u"S"_s))),
-      Klassenrangliste1(waiting(withKey(
+      AbstimmungSchliessen1(waiting(withKeyShown(
+          addMenuItem(form, u"AbstimmungSchliessen1"_s, Klasse1, u"Abstimmung schließen"_s),
+          u"S"_s))),
+      Klassenrangliste1(waiting(withKeyShown(
           addMenuItem(form, u"Klassenrangliste1"_s, Klasse1, u"Klassenrangliste"_s), u"L"_s))),
       NameEntfernen1(
           waiting(addMenuItem(form, u"NameEntfernen1"_s, Klasse1, u"Name entfernen …"_s))),

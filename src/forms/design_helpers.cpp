@@ -12,6 +12,11 @@ using platform::ControlKind;
 using platform::Font;
 using platform::Form;
 
+Control& withKeyShown(Control& item, const QString& key) {
+    item.keyShown = key;
+    return item;
+}
+
 Control& addControl(Form& form, const QString& name, ControlKind kind, int left, int top, int width,
                     int height) {
     Control control;

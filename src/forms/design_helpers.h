@@ -22,6 +22,8 @@ platform::Control& addControl(platform::Form& form, const QString& name, platfor
 platform::Control& addMenu(platform::Form& form, const QString& name, const QString& caption);
 platform::Control& addMenuItem(platform::Form& form, const QString& name,
                                const platform::Control& parent, const QString& caption);
+// A menu item that shows its key beside its caption ("F11").
+platform::Control& withKeyShown(platform::Control& item, const QString& key);
 // Timers start stopped: the game starts them when it needs them.
 platform::Control& addTimer(platform::Form& form, const QString& name, int interval);
 

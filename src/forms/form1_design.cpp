@@ -357,11 +357,6 @@ Control& hiddenAndDisabled(Control& control) {
     return control;
 }
 
-Control& withKeyShown(Control& control, const QString& key) {
-    control.keyShown = key;
-    return control;
-}
-
 Control& checked(Control& control) {
     control.checked = true;
     return control;
