@@ -44,12 +44,11 @@ ExportedQuestions writeAiken(const QuestionSet& set) {
         file.addLine(out);
         out.resize(0);
     };
+    WritableQuestion writable;
     int number = 0;
     for (const Frage& question : set.questions) {
-        const std::optional<WritableQuestion> writable =
-            writableQuestion(question, ++number, result.findings);
-        if (!writable) continue;
-        const QString text = oneLine(linesTrimmed(writable->text));
+        if (!makeWritable(question, ++number, result.findings, writable)) continue;
+        const QString text = oneLine(linesTrimmed(writable.text));
         if (text.isEmpty()) {
             result.findings.append(Finding{0, number, Severity::warning,
                                            QStringLiteral("Frage %1 nicht geschrieben: sie hat "
@@ -75,7 +74,7 @@ ExportedQuestions writeAiken(const QuestionSet& set) {
         QChar right;
         for (int k = 0; k < Answers::kCount; ++k) {
             const QChar letter(u'A' + k);
-            const ExchangeAnswer& answer = writable->answers[static_cast<std::size_t>(k)];
+            const ExchangeAnswer& answer = writable.answers[static_cast<std::size_t>(k)];
             if (answer.right) right = letter;
             out.append(letter).append(u". ").append(oneLine(answer.text));
             endLine();

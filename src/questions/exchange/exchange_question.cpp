@@ -1,8 +1,11 @@
 #include "questions/exchange/exchange_question.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "questions/key_values.h"
 #include "questions/question_text.h"
@@ -101,15 +104,47 @@ QString numberList(const std::vector<int>& numbers) {
     return listed.join(QStringLiteral(", "));
 }
 
+// The three question lines as one text, lines separated by "\n" and blanks at their ends
+// kept; empty lines at its end are left out.
+void assignQuestionText(QString& text, const Frage& question) {
+    const std::array<QStringView, kQuestionLines> lines = {trimmedToBlanks(question.FZ1),
+                                                           trimmedToBlanks(question.FZ2),
+                                                           trimmedToBlanks(question.FZ3)};
+    qsizetype count = kQuestionLines;
+    while (count > 0 && lines[static_cast<std::size_t>(count - 1)].isEmpty()) --count;
+    text.resize(0);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0) text.append(u'\n');
+        text.append(lines[static_cast<std::size_t>(i)]);
+    }
+}
+
+// Both forms of an answer's line break as "\n": CR LF in memory, TAB as a file holds it (the
+// designer keeps a line end after an edited answer; the question file drops it). Blanks at
+// either end are the answer's own.
+void assignAnswerText(QString& text, QStringView answer) {
+    // Trimmed first: a line break is trimmed away whichever form it has.
+    const QStringView kept = trimmedToBlanks(answer);
+    text.resize(kept.size());
+    QChar* write = text.data();
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (kept[i] == u'\r' && i + 1 < kept.size() && kept[i + 1] == u'\n') continue;
+        *write++ = kept[i] == u'\t' ? QChar(u'\n') : kept[i];
+    }
+    text.truncate(write - text.constData());
+}
+
 }  // namespace
 
-QString prizeRangeNote(const Frage& question) {
-    // Written once per question of an export: built in one piece, without a pattern to parse.
-    QString note = QStringLiteral("kwislaro: Min=");
-    note.append(QString::number(question.Min))
-        .append(u" Max=")
-        .append(QString::number(question.Max));
-    return note;
+PrizeRangeNote::PrizeRangeNote(const Frage& question) {
+    constexpr std::string_view kMin = "kwislaro: Min=";
+    constexpr std::string_view kMax = " Max=";
+    char* const end = chars_.data() + chars_.size();
+    char* write = std::copy(kMin.begin(), kMin.end(), chars_.data());
+    write = std::to_chars(write, end, question.Min).ptr;
+    write = std::copy(kMax.begin(), kMax.end(), write);
+    write = std::to_chars(write, end, question.Max).ptr;
+    size_ = write - chars_.data();
 }
 
 std::optional<PrizeRange> readPrizeRangeNote(QStringView note) {
@@ -260,35 +295,23 @@ void QuestionCollector::finish() {
     warning(0, text);
 }
 
-std::optional<WritableQuestion> writableQuestion(const Frage& question, int number,
-                                                 questions::check::Findings& findings) {
-    WritableQuestion writable{questionText(question), {}};
+bool makeWritable(const Frage& question, int number, questions::check::Findings& findings,
+                  WritableQuestion& writable) {
+    assignQuestionText(writable.text, question);
     int rightCount = 0;
     for (int k = 1; k <= Answers::kCount; ++k) {
         const QString& answer = question.Antwort[k];
         ExchangeAnswer& written = writable.answers[static_cast<std::size_t>(k - 1)];
         written.right = answer.startsWith(kRightMarker);
         rightCount += written.right ? 1 : 0;
-        // Both forms of an answer's line break: CR LF in memory, TAB as a file holds it. The
-        // designer keeps a line end after an edited answer; the question file drops it.
-        const QStringView text = QStringView(answer).mid(1);
-        if (!text.contains(u'\r') && !text.contains(u'\t')) {
-            // Most answers hold neither: trimmed in place, one copy. Blanks at either end are
-            // the answer's own.
-            written.text = trimmedToBlanks(text).toString();
-            continue;
-        }
-        written.text = text.toString();
-        written.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        written.text.replace(u'\t', u'\n');
-        written.text = trimmedToBlanks(written.text).toString();
+        assignAnswerText(written.text, QStringView(answer).mid(1));
     }
-    if (rightCount == 1) return writable;
+    if (rightCount == 1) return true;
     findings.append(Finding{0, number, Severity::warning,
                             QStringLiteral("Frage %1 nicht geschrieben: %2.")
                                 .arg(number)
                                 .arg(rightAnswerProblem(rightCount))});
-    return std::nullopt;
+    return false;
 }
 
 void reportWhatThePlatformRefuses(const WritableQuestion& question, int number,
@@ -305,20 +328,6 @@ void reportWhatThePlatformRefuses(const WritableQuestion& question, int number,
                             QStringLiteral("Frage %1: %2; so nimmt die Lernplattform sie nicht an.")
                                 .arg(number)
                                 .arg(problems.join(QStringLiteral(", ")))});
-}
-
-QString questionText(const Frage& question) {
-    const std::array<QStringView, kQuestionLines> lines = {trimmedToBlanks(question.FZ1),
-                                                           trimmedToBlanks(question.FZ2),
-                                                           trimmedToBlanks(question.FZ3)};
-    qsizetype count = kQuestionLines;
-    while (count > 0 && lines[static_cast<std::size_t>(count - 1)].isEmpty()) --count;
-    QString text;
-    for (qsizetype i = 0; i < count; ++i) {
-        if (i > 0) text.append(u'\n');
-        text.append(lines[static_cast<std::size_t>(i)]);
-    }
-    return text;
 }
 
 QString questionCountText(qsizetype count) {

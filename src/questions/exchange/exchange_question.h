@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -19,7 +20,17 @@ struct PrizeRange {
 };
 inline constexpr PrizeRange kRangeWithoutNote{0, 500000};
 
-QString prizeRangeNote(const Frage& question);
+// "kwislaro: Min=100 Max=500", in ASCII and without an allocation: written once per question
+// of an export.
+class PrizeRangeNote {
+  public:
+    explicit PrizeRangeNote(const Frage& question);
+    QByteArrayView text() const { return {chars_.data(), size_}; }
+
+  private:
+    std::array<char, 48> chars_{};
+    qsizetype size_ = 0;
+};
 std::optional<PrizeRange> readPrizeRangeNote(QStringView note);
 
 // "kwislaro: Thema=…" or "kwislaro: Autor=…" stores its value into set; a topic so given
@@ -73,23 +84,21 @@ class QuestionCollector {
     std::vector<int> withoutRange_;
 };
 
-// A question of the store as the formats write it, or nothing after a finding that says
-// why it cannot be written (not exactly one right answer).
+// A question of the store as the formats write it. A writer keeps one from question to
+// question, so that its texts keep their buffers.
 struct WritableQuestion {
     QString text;
     std::array<ExchangeAnswer, Answers::kCount> answers;
 };
-std::optional<WritableQuestion> writableQuestion(const Frage& question, int number,
-                                                 questions::check::Findings& findings);
+// Fills writable with the question; false after a finding that says why it cannot be written
+// (not exactly one right answer).
+bool makeWritable(const Frage& question, int number, questions::check::Findings& findings,
+                  WritableQuestion& writable);
 
 // Warnings for what the learning platform will not take as written: a question without text,
 // an empty answer (which it leaves out).
 void reportWhatThePlatformRefuses(const WritableQuestion& question, int number,
                                   questions::check::Findings& findings);
-
-// The three question lines as one text, blanks at their ends kept; empty lines at its end are
-// left out.
-QString questionText(const Frage& question);
 
 // "1 Frage", "12 Fragen"
 QString questionCountText(qsizetype count);

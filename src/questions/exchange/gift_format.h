@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <optional>
 
 #include "questions/exchange/question_set.h"
 
@@ -17,7 +19,28 @@ ExportedQuestions writeGift(const QuestionSet& set);
 
 // The GIFT escapes of "\ ~ = # { } :" and back; "\n" reads as a line break.
 QString giftEscaped(QStringView text);
-void appendGiftEscaped(QString& out, QStringView text);
 QString giftUnescaped(QStringView text);
+
+// GIFT's escape of one of "\ ~ = # { } :", nothing for every other character.
+inline std::optional<QByteArrayView> giftEscapeFor(char16_t c) {
+    switch (c) {
+        case u'\\':
+            return "\\\\";
+        case u'~':
+            return "\\~";
+        case u'=':
+            return "\\=";
+        case u'#':
+            return "\\#";
+        case u'{':
+            return "\\{";
+        case u'}':
+            return "\\}";
+        case u':':
+            return "\\:";
+        default:
+            return std::nullopt;
+    }
+}
 
 }  // namespace exchange

@@ -267,27 +267,14 @@ QString giftUnescaped(QStringView text) {
 QString giftEscaped(QStringView text) {
     QString escaped;
     escaped.reserve(text.size() + text.size() / 8);
-    appendGiftEscaped(escaped, text);
-    return escaped;
-}
-
-void appendGiftEscaped(QString& out, QStringView text) {
-    // Runs without an escapable character go in whole; most texts are one such run.
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        // The characters of kEscapable and the backslash, without a search per character:
-        // all lie below 128, as bits of two words.
-        static constexpr std::uint64_t kBelow64 = (1ULL << '#') | (1ULL << ':') | (1ULL << '=');
-        static constexpr std::uint64_t kFrom64 = (1ULL << ('\\' - 64)) | (1ULL << ('{' - 64)) |
-                                                 (1ULL << ('}' - 64)) | (1ULL << ('~' - 64));
-        const bool escapable =
-            c < 64 ? (kBelow64 >> c) & 1 : c < 128 && ((kFrom64 >> (c - 64)) & 1);
-        if (!escapable) continue;
-        out.append(text.sliced(runStart, i - runStart)).append(u'\\');
-        runStart = i;
+    for (const QChar c : text) {
+        if (const std::optional<QByteArrayView> escape = giftEscapeFor(c.unicode())) {
+            escaped.append(QLatin1StringView(*escape));
+        } else {
+            escaped.append(c);
+        }
     }
-    out.append(text.sliced(runStart));
+    return escaped;
 }
 
 ImportedQuestions readGift(const QByteArray& bytes) {

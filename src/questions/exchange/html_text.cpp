@@ -12,17 +12,6 @@ namespace {
 constexpr qsizetype kLongestEntity = 10;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
-// What plainTextToHtml writes for the characters HTML would not keep as they are.
-constexpr QStringView kAmpersand = u"&amp;";
-constexpr QStringView kLessThan = u"&lt;";
-constexpr QStringView kGreaterThan = u"&gt;";
-constexpr QStringView kQuote = u"&quot;";
-constexpr QStringView kLineBreak = u"<br>";
-constexpr QStringView kTab = u"&#9;";
-constexpr QStringView kCarriageReturn = u"&#13;";
-constexpr QStringView kFormFeed = u"&#12;";
-constexpr QStringView kNonBreakingSpace = u"&nbsp;";
-
 const QHash<QString, QString>& namedEntities() {
     static const QHash<QString, QString> entities = {
         {u"amp"_s, u"&"_s},    {u"lt"_s, u"<"_s},     {u"gt"_s, u">"_s},     {u"quot"_s, u"\""_s},
@@ -172,13 +161,6 @@ QString htmlToPlainText(QStringView html) {
     return out.take();
 }
 
-QString plainTextToHtml(QStringView text) {
-    QString html;
-    html.reserve(text.size() + text.size() / 8);
-    appendPlainTextAsHtml(html, text);
-    return html;
-}
-
 QStringList mediaIn(QStringView html) {
     static const QRegularExpression tag(
         QStringLiteral(R"(<\s*(img|audio|video|object|embed|iframe|a\s[^>]*href)\b)"),
@@ -196,58 +178,44 @@ QStringList mediaIn(QStringView html) {
     return kinds;
 }
 
-QStringView markupEntity(char16_t c) {
-    switch (c) {
-        case u'&':
-            return kAmpersand;
-        case u'<':
-            return kLessThan;
-        case u'>':
-            return kGreaterThan;
-        case u'"':
-            return kQuote;
-        default:
-            return {};
-    }
-}
-
-// What HTML would not keep of a plain character: empty when it stands as it is.
-QStringView htmlFor(QStringView text, qsizetype i) {
+std::optional<QByteArrayView> htmlForMarkupOrBlank(QStringView text, qsizetype i) {
     const char16_t c = text[i].unicode();
-    if (const QStringView entity = markupEntity(c); !entity.isEmpty()) return entity;
+    if (const std::optional<QByteArrayView> entity = markupEntity(c)) return entity;
     switch (c) {
         case u'\n':
-            return kLineBreak;
+            return "<br>";
         case u'\t':
-            return kTab;
+            return "&#9;";
         case u'\r':
-            return kCarriageReturn;
+            return "&#13;";
         case u'\f':
-            return kFormFeed;
+            return "&#12;";
         case u' ': {
             // HTML keeps one blank between two visible characters; every other one is written
             // as a blank that does not collapse.
             const bool afterVisible = i > 0 && text[i - 1] != u' ' && text[i - 1] != u'\n';
             const bool beforeVisible = i + 1 < text.size() && text[i + 1] != u'\n';
-            return afterVisible && beforeVisible ? QStringView() : kNonBreakingSpace;
+            if (afterVisible && beforeVisible) return std::nullopt;
+            return "&nbsp;";
         }
         default:
-            return {};
+            return std::nullopt;
     }
 }
 
-void appendPlainTextAsHtml(QString& html, QStringView text) {
+QString plainTextToHtml(QStringView text) {
+    QString html;
+    html.reserve(text.size() + text.size() / 8);
     // Runs that need nothing go in whole; most texts are one such run.
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        // Every character HTML would not keep lies at or below ">"; letters go on at once.
-        if (text[i].unicode() > u'>') continue;
-        const QStringView replacement = htmlFor(text, i);
-        if (replacement.isEmpty()) continue;
-        html.append(text.sliced(runStart, i - runStart)).append(replacement);
+        const std::optional<QByteArrayView> replacement = htmlFor(text, i);
+        if (!replacement) continue;
+        html.append(text.sliced(runStart, i - runStart)).append(QLatin1StringView(*replacement));
         runStart = i + 1;
     }
     html.append(text.sliced(runStart));
+    return html;
 }
 
 }  // namespace exchange

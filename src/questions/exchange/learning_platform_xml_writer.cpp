@@ -8,8 +8,6 @@ namespace exchange {
 namespace {
 
 constexpr qsizetype kNameLength = 60;
-// The elements of a question with their indents and line ends, its texts not counted.
-constexpr qsizetype kCharactersPerQuestion = 1400;
 
 constexpr char16_t kFirstNonControl = 0x20;
 constexpr char16_t kFirstNonCharacter = 0xFFFE;
@@ -78,104 +76,135 @@ constexpr QByteArrayView kQuestionEnd = R"(</text>
     </tags>
   </question>)";
 constexpr QByteArrayView kDocumentEnd = "\n</quiz>\n";
+constexpr QByteArrayView kTextStart = "<text><![CDATA[";
+constexpr QByteArrayView kTextEnd = "]]></text>";
+constexpr qsizetype kLongestPrizeRangeNote = 40;
 
-// Text content: "& < > \"" as entities, characters XML cannot hold left out.
-void appendEscaped(QString& out, QStringView text) {
-    // Runs that need nothing go in whole; most texts are one such run.
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        // What needs care lies at or below ">", or is no character; letters go on at once.
-        if (c > u'>' && c < kFirstNonCharacter) continue;
-        const QStringView replacement = markupEntity(c);
-        const bool keptAsItIs = c == u'\t' || c == u'\n' || c == u'\r' ||
-                                (c >= kFirstNonControl && c < kFirstNonCharacter);
-        // Anything else is no character of XML and is left out.
-        if (replacement.isEmpty() && keptAsItIs) continue;
-        out.append(text.sliced(runStart, i - runStart)).append(replacement);
-        runStart = i + 1;
+// What a question adds to its texts: the elements with their indents and line ends, and its
+// name, which repeats the text's first line.
+constexpr qsizetype kCharactersPerQuestion =
+    kQuestionStart.size() + kNameLength + kNameEnd.size() + kTextStart.size() + kTextEnd.size() +
+    kQuestionSettings.size() +
+    Answers::kCount *
+        (kRightAnswerStart.size() + kTextStart.size() + kTextEnd.size() + kAnswerEnd.size()) +
+    kTagsStart.size() + kLongestPrizeRangeNote + kQuestionEnd.size();
+
+// "U+0001, U+FFFF"
+QString codePoints(QStringView characters) {
+    QStringList listed;
+    for (const QChar c : characters) {
+        listed << QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
     }
-    out.append(text.sliced(runStart));
+    return listed.join(QStringLiteral(", "));
 }
 
 class XmlWriter {
   public:
-    explicit XmlWriter(const QuestionSet& set)
-        : file_(expectedFileSize(set, kCharactersPerQuestion)) {}
+    XmlWriter(const QuestionSet& set, questions::check::Findings& findings)
+        : file_(expectedFileSize(set, kCharactersPerQuestion)), findings_(findings) {}
 
-    QByteArray write(const QuestionSet& set, questions::check::Findings& findings, int& written) {
+    QByteArray write(const QuestionSet& set, int& written) {
         file_.addAscii(kDocumentStart);
         addEscaped(categoryForTopic(set.topic));
         file_.addAscii(kCategoryEnd);
-        appendHtmlText(topicNote(set.topic) + u'\n' + authorNote(set.author));
+        addHtmlText(topicNote(set.topic) + u'\n' + authorNote(set.author));
         file_.addAscii(kCategoryInfoEnd);
+        reportLeftOut(0);
+        WritableQuestion writable;
         int number = 0;
         for (const Frage& question : set.questions) {
             ++number;
-            if (const std::optional<WritableQuestion> writable =
-                    writableQuestion(question, number, findings)) {
-                reportWhatThePlatformRefuses(*writable, number, findings);
-                appendQuestion(question, *writable, number);
-                ++written;
-            }
+            if (!makeWritable(question, number, findings_, writable)) continue;
+            reportWhatThePlatformRefuses(writable, number, findings_);
+            addQuestion(question, writable, number);
+            reportLeftOut(number);
+            ++written;
         }
         file_.addAscii(kDocumentEnd);
         return file_.take();
     }
 
   private:
-    void addEscaped(QStringView text) {
-        text_.resize(0);
-        appendEscaped(text_, text);
-        file_.add(text_);
+    // Nothing for a character XML holds; otherwise an empty replacement, which leaves it out,
+    // and a note of it.
+    std::optional<QByteArrayView> leftOutUnlessXml(char16_t c) {
+        const bool xmlCharacter = (c >= kFirstNonControl && c < kFirstNonCharacter) || c == u'\t' ||
+                                  c == u'\n' || c == u'\r';
+        if (xmlCharacter) return std::nullopt;
+        if (leftOut_.isEmpty()) leftOutAt_ = file_.size();
+        if (!leftOut_.contains(QChar(c))) leftOut_.append(QChar(c));
+        return "";
     }
 
-    // "<text/>" when empty, the text as HTML in a CDATA section otherwise.
-    void appendHtmlText(QStringView text) {
+    // Text content: "& < > \"" as entities.
+    void addEscaped(QStringView text) {
+        file_.add(text, [this, text](qsizetype i) {
+            const char16_t c = text[i].unicode();
+            // Letters go on at once.
+            if (c > u'>' && c < kFirstNonCharacter) return std::optional<QByteArrayView>();
+            if (const std::optional<QByteArrayView> entity = markupEntity(c)) return entity;
+            return leftOutUnlessXml(c);
+        });
+    }
+
+    // "<text/>" when empty, the text as HTML in a CDATA section otherwise. The HTML writes
+    // every ">" as "&gt;", so no "]]>" inside ends the section early.
+    void addHtmlText(QStringView text) {
         if (text.isEmpty()) {
             file_.addAscii("<text/>");
             return;
         }
-        text_.resize(0);
-        appendPlainTextAsHtml(text_, text);
-        file_.addAscii("<text><![CDATA[");
-        // A "]]>" inside is split across two sections.
-        QStringView rest = text_;
-        for (qsizetype end = rest.indexOf(u"]]>"); end >= 0; end = rest.indexOf(u"]]>")) {
-            file_.add(rest.first(end));
-            file_.addAscii("]]]]><![CDATA[>");
-            rest = rest.sliced(end + 3);
-        }
-        file_.add(rest);
-        file_.addAscii("]]></text>");
+        file_.addAscii(kTextStart);
+        file_.add(text, [this, text](qsizetype i) {
+            if (const std::optional<QByteArrayView> html = htmlFor(text, i)) return html;
+            const char16_t c = text[i].unicode();
+            if (c > u'>' && c < kFirstNonCharacter) return std::optional<QByteArrayView>();
+            return leftOutUnlessXml(c);
+        });
+        file_.addAscii(kTextEnd);
     }
 
-    void appendQuestion(const Frage& question, const WritableQuestion& writable, int number) {
+    void addQuestion(const Frage& question, const WritableQuestion& writable, int number) {
         file_.addAscii(kQuestionStart);
         const QStringView name = QStringView(question.FZ1).left(kNameLength);
         addEscaped(name.isEmpty() ? QStringLiteral("Frage %1").arg(number) : name);
         file_.addAscii(kNameEnd);
-        appendHtmlText(writable.text);
+        addHtmlText(writable.text);
         file_.addAscii(kQuestionSettings);
         for (const ExchangeAnswer& answer : writable.answers) {
             file_.addAscii(answer.right ? kRightAnswerStart : kWrongAnswerStart);
-            appendHtmlText(answer.text);
+            addHtmlText(answer.text);
             file_.addAscii(kAnswerEnd);
         }
         file_.addAscii(kTagsStart);
-        addEscaped(prizeRangeNote(question));
+        file_.addAscii(PrizeRangeNote(question).text());
         file_.addAscii(kQuestionEnd);
     }
 
+    // One warning for what of the question (number 0: of the topic and author) was left out, with
+    // the line of the first text it was left out of.
+    void reportLeftOut(int number) {
+        if (leftOut_.isEmpty()) return;
+        const QString what = number == 0 ? QStringLiteral("Thema und Autor")
+                                         : QStringLiteral("Frage %1").arg(number);
+        findings_.append(questions::check::Finding{
+            file_.lineAt(leftOutAt_), number, questions::check::Severity::warning,
+            QStringLiteral("%1: Zeichen, die XML nicht fassen kann (%2), sind weggelassen.")
+                .arg(what, codePoints(leftOut_))});
+        leftOut_.resize(0);
+    }
+
     TextFileWriter file_;
-    QString text_;  // a text escaped, its buffer kept from one text to the next
+    questions::check::Findings& findings_;
+    QString leftOut_;  // the characters left out of the question now written, each once
+    qsizetype leftOutAt_ = 0;
 };
 
 }  // namespace
 
 ExportedQuestions writeLearningPlatformXml(const QuestionSet& set) {
     ExportedQuestions result;
-    result.bytes = XmlWriter(set).write(set, result.findings, result.written);
+    result.bytes = XmlWriter(set, result.findings).write(set, result.written);
     return result;
 }
 

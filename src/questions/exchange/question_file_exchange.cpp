@@ -89,8 +89,10 @@ ImportedQuestions readQuestionFileContent(const QByteArray& bytes) {
     result.findings += readerCuts(bytes);
     result.set.topic = data->topic;
     result.set.author = data->author;
+    // The store is dropped here: its records are moved, not copied.
+    result.set.questions.reserve(static_cast<std::size_t>(std::max(data->questionCount, 0)));
     for (int position = 1; position <= data->questionCount; ++position) {
-        result.set.questions.push_back(data->questionStore.at(position));
+        result.set.questions.push_back(std::move(data->questionStore.at(position)));
     }
     return result;
 }

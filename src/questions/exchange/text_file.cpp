@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "platform/text_codec.h"
@@ -48,6 +49,12 @@ void TextFileWriter::addAscii(QByteArrayView ascii) {
     used_ += ascii.size();
 }
 
+void TextFileWriter::addNumber(int number) {
+    constexpr qsizetype kLongestNumber = 11;
+    char* write = roomFor(kLongestNumber);
+    used_ = std::to_chars(write, write + kLongestNumber, number).ptr - bytes_.constData();
+}
+
 void TextFileWriter::add(QStringView text) {
     // A UTF-16 unit never takes more than three bytes; a pair takes four for its two units.
     char* write = roomFor(text.size() * kMostBytesPerUnit);
@@ -78,6 +85,13 @@ void TextFileWriter::add(QStringView text) {
         }
     }
     used_ = write - bytes_.constData();
+}
+
+int TextFileWriter::lineAt(qsizetype offset) {
+    const char* counted = bytes_.constData() + linesCountedTo_;
+    linesBefore_ += static_cast<int>(std::count(counted, bytes_.constData() + offset, '\n'));
+    linesCountedTo_ = offset;
+    return linesBefore_ + 1;
 }
 
 QByteArray TextFileWriter::take() {

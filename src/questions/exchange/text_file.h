@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 
 #include "questions/exchange/exchange_question.h"
 
@@ -26,11 +27,32 @@ class TextFileWriter {
     void addAscii(QByteArrayView ascii);
     // Any text, in UTF-8; a lone surrogate becomes "?".
     void add(QStringView text);
+    // The same, each unit for which replacementAt(i) gives ASCII written as that instead: a
+    // format's escapes straight into the file, without a copy of the text. An empty
+    // replacement leaves the unit out.
+    template <typename ReplacementAt>
+    void add(QStringView text, ReplacementAt replacementAt) {
+        // Runs that need nothing go in whole; most texts are one such run.
+        qsizetype runStart = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const std::optional<QByteArrayView> replacement = replacementAt(i);
+            if (!replacement) continue;
+            add(text.sliced(runStart, i - runStart));
+            addAscii(*replacement);
+            runStart = i + 1;
+        }
+        add(text.sliced(runStart));
+    }
+    void addNumber(int number);
     void endLine() { addAscii("\r\n"); }
     void addLine(QStringView line) {
         add(line);
         endLine();
     }
+    // The line the byte at offset stands on, from 1. Offsets asked for only grow: each call
+    // counts on from the last.
+    int lineAt(qsizetype offset);
+    qsizetype size() const { return used_; }
     // The file; the writer is spent.
     QByteArray take();
 
@@ -39,6 +61,8 @@ class TextFileWriter {
 
     QByteArray bytes_;  // its size is the room; used_ bytes of it hold the file
     qsizetype used_ = 0;
+    qsizetype linesCountedTo_ = 0;
+    int linesBefore_ = 0;  // the line ends before linesCountedTo_
 };
 
 // The characters of every text of the questions, topic and author: what sizes a file of

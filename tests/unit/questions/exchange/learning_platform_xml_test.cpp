@@ -125,4 +125,63 @@ TEST(LearningPlatformXmlWriter, WritesHtmlAnswersWithFractionsAndTheRangeAsATag)
                            u"kwislaro: Min=100 Max=500"_s}));
 }
 
+// XML holds no control character but TAB, LF and CR, and no U+FFFE or U+FFFF: the writer
+// leaves them out of names and texts alike, so that the document stays readable, and says so
+// with the line of the first text it left one out of.
+TEST(LearningPlatformXmlWriter, LeavesOutWhatXmlCannotHoldAndSaysWhere) {
+    struct Case {
+        const char* what;
+        QString topic;
+        QString firstLine;
+        QString secondLine;
+        QString secondAnswer;
+        QStringList findings;
+    };
+    const QString leftOut = u"Zeichen, die XML nicht fassen kann (%1), sind weggelassen."_s;
+    const Case cases[] = {
+        {"in the name and the text",
+         u"Tiere"_s,
+         u"Wer\x01 bellt?"_s,
+         {},
+         u"0Hund"_s,
+         {u"13 1 Warnung: Frage 1: "_s + leftOut.arg(u"U+0001"_s)}},
+        {"in an answer",
+         u"Tiere"_s,
+         u"Wer bellt?"_s,
+         {},
+         u"0Hu\x1Bnd"_s,
+         {u"45 1 Warnung: Frage 1: "_s + leftOut.arg(u"U+001B"_s)}},
+        {"several, each named once",
+         u"Tiere"_s,
+         u"Wer bellt?"_s,
+         u"A\uFFFF B\x02 C\x02 D"_s,
+         u"0Hund"_s,
+         {u"16 1 Warnung: Frage 1: "_s + leftOut.arg(u"U+FFFF, U+0002"_s)}},
+        {"in the topic",
+         u"Tie\x07re"_s,
+         u"Wer bellt?"_s,
+         {},
+         u"0Hund"_s,
+         {u"5 0 Warnung: Thema und Autor: "_s + leftOut.arg(u"U+0007"_s)}},
+        {"TAB, form feed and line breaks are kept",
+         u"Tiere"_s,
+         u"Wer bellt?"_s,
+         u"Tab\there\fform"_s,
+         u"0Kuh\r\nmit\tKalb"_s,
+         {}},
+    };
+    for (const Case& c : cases) {
+        exchange::QuestionSet set{c.topic, u"Frau Meier"_s, {}};
+        set.questions.push_back(question(c.firstLine, c.secondLine, {}, 100, 500,
+                                         {u"1Katze"_s, c.secondAnswer, u"0Maus"_s, u"0Kuh"_s}));
+        const exchange::ExportedQuestions written = writeLearningPlatformXml(set);
+        EXPECT_EQ(findingTexts(written.findings).join(u'\n').toStdString(),
+                  c.findings.join(u'\n').toStdString())
+            << c.what;
+        QXmlStreamReader xml(written.bytes);
+        while (!xml.atEnd()) xml.readNext();
+        EXPECT_FALSE(xml.hasError()) << c.what << ": " << xml.errorString().toStdString();
+    }
+}
+
 }  // namespace
