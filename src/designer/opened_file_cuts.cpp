@@ -12,7 +12,7 @@ namespace designer {
 
 namespace {
 
-constexpr qsizetype kBlockSize = 64 * 1024;
+constexpr qsizetype kBlockSize = qsizetype{64} * 1024;
 
 // A text the reader cuts is longer than a question line may be, and so is its line: most
 // files have none, which one pass in small blocks tells without holding the whole file.
