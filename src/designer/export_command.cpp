@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "designer/findings_message.h"
+#include "designer/opened_file_cuts.h"
 #include "platform/atomic_writer.h"
 #include "platform/errors.h"
 #include "platform/message_values.h"
@@ -101,7 +102,9 @@ questions::check::Findings exportButtonClicked(ExportState& state, const Questio
         });
         designer.ExportMemo.text = text.take();
         saveExport(state.exportFileName, file.bytes());
-        return spreadsheetExportFindings(questions, file.charactersReplaced());
+        // What the store lost when the file was opened is missing from the export as well.
+        return cutsOfOpenedFile(questions.questionFileName) +
+               spreadsheetExportFindings(questions, file.charactersReplaced());
     }
     JoinedLines text(std::move(oldRichText), expectedSize(questions));
     RichTextWriter document(richText.font.name, richText.font.pointSize(), expectedSize(questions),
@@ -114,7 +117,7 @@ questions::check::Findings exportButtonClicked(ExportState& state, const Questio
     QByteArray bytes = document.finish();
     saveExport(state.exportFileName, bytes);
     state.documentRoom = std::move(bytes);
-    return version5ExportFindings(questions);
+    return cutsOfOpenedFile(questions.questionFileName) + version5ExportFindings(questions);
 }
 
 QString exportFindingsMessage(const QString& fileName, const questions::check::Findings& findings) {

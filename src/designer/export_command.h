@@ -32,8 +32,9 @@ void exportButtonPressed(ExportState& state, const Texts& texts,
 // Rich_export clicked: exports the store of the current kind next to the question file,
 // through the designer's ExportMemo (spreadsheet) or Exporttext (version 5) field. The old
 // file stays whole when the new one cannot be written; platform::InputOutputError then tells
-// which file could not be created. Returns what the file could not carry as the store holds
-// it (answers cut, characters the spreadsheet's code page lacks).
+// which file could not be created. Returns what the file lacks: first the texts the reader cut
+// when the question file was opened, then what it could not carry as the store holds it
+// (answers cut, characters the spreadsheet's code page lacks).
 questions::check::Findings exportButtonClicked(ExportState& state, const QuestionData& questions,
                                                const forms::Form2Controls& designer);
 // The message after an export whose file could not carry everything.

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/long_line_scan.h"
 
 namespace {
 
@@ -109,6 +111,53 @@ TEST_F(LineReaderFile, OpenFailuresGiveTheRunTimeNumbers) {
     expectIoError(path("missing.txt"), "I/O-Fehler 2");
     expectIoError(path("no-folder/missing.txt"), "I/O-Fehler 3");
     expectIoError(folder_.path(), "I/O-Fehler 5");
+}
+
+// The scan finds a line longer than the limit exactly where the reader's lines are longer,
+// however the bytes are split into blocks: whole, at any one place, or byte by byte.
+TEST(LongLineScan, FindsWhatTheReaderSplitsAcrossAnyBlocks) {
+    constexpr qsizetype kLimit = 10;
+    const struct {
+        QByteArray content;
+        bool longer;
+    } cases[] = {
+        {"", false},
+        {"0123456789", false},
+        {"0123456789a", true},
+        {"0123456789\r\n0123456789\r\n", false},
+        {"0123456789\r\n0123456789a", true},
+        {"01234\n56789", true},  // a lone LF is an ordinary character
+        {"0123456789\r\n\n012345678", false},
+        {"0123456789\r\n\n0123456789", true},
+        {"\r\r\n\r\r0123456789\r", false},
+        {"a\rb\rc\rd\re\rf\rg\rh\ri\rj\rk\r", false},
+        {"0123456789\r0123456789\r0123456789\r0123456789", false},
+        {"ab\rcd\ref\r0123456789a\rx", true},
+    };
+    for (const auto& c : cases) {
+        LineReader reader(c.content);
+        qsizetype longest = 0;
+        while (!reader.atEnd()) longest = std::max(longest, reader.readRawLine().size());
+        ASSERT_EQ(longest > kLimit, c.longer) << "the case itself: " << c.content.constData();
+        const auto scanned = [&](const std::vector<qsizetype>& splits) {
+            platform::LongLineScan scan(kLimit);
+            bool found = false;
+            qsizetype from = 0;
+            for (const qsizetype to : splits) {
+                found = scan.add(QByteArrayView(c.content).sliced(from, to - from)) || found;
+                from = to;
+            }
+            return found;
+        };
+        EXPECT_EQ(scanned({c.content.size()}), c.longer) << c.content.constData();
+        std::vector<qsizetype> bytes;
+        for (qsizetype at = 0; at <= c.content.size(); ++at) {
+            EXPECT_EQ(scanned({at, c.content.size()}), c.longer)
+                << c.content.constData() << " split at " << at;
+            if (at > 0) bytes.push_back(at);
+        }
+        EXPECT_EQ(scanned(bytes), c.longer) << c.content.constData() << " byte by byte";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "export_documents.h"
 #include "forms/form2_design.h"
 #include "platform/errors.h"
+#include "questions/question_file_reader.h"
 #include "recording_load_view.h"
 
 namespace {
@@ -319,6 +320,41 @@ TEST_F(ExportCommand, AFileThatCannotBeCreatedIsReportedByName) {
     }
     // The text was built before the save failed and stays.
     EXPECT_EQ(window.ExportMemo.text, spreadsheetLines(data).join(u"\r\n"_s));
+}
+
+// The reader cut question 2's second line when the file was opened, so neither export holds
+// it whole: both name that cut first, with its question and line, then what they cut
+// themselves (question 1's answer C).
+TEST_F(ExportCommand, BothKindsNameTheCutsMadeWhenTheFileWasOpenedFirst) {
+    ASSERT_TRUE(QFile::copy(u"" KWISLARO_SOURCE_DIR "/tests/data/designer/cut_on_open.txt"_s,
+                            data.questionFileName));
+    question_test::RecordingLoadView view;
+    readQuestionFile(data, data.questionFileName, view);
+    ASSERT_EQ(data.questionCount, 2) << view.all();
+    const QString cutOnOpen =
+        u"Zeile 19: Beim Öffnen von quiz.txt gekürzt (Frage 2): Die Fragezeile hat 131 "
+        u"Zeichen; das Spiel nimmt nur die ersten 120."_s;
+    const struct {
+        bool spreadsheet;
+        QString file;
+        QString ownCut;
+    } cases[] = {
+        {true, u"quiz.csv"_s,
+         u"Zeile 2: Frage 1: Antwort C hat 230 Zeichen; geschrieben sind die ersten 200."_s},
+        {false, u"quiz.rtf"_s,
+         u"Zeile 18: Frage 1: Antwort C hat 230 Zeichen; geschrieben sind die ersten 200."_s},
+    };
+    for (const auto& c : cases) {
+        state.exportToSpreadsheet = c.spreadsheet;
+        const questions::check::Findings findings =
+            designer::exportButtonClicked(state, data, window);
+        EXPECT_EQ(designer::exportFindingsMessage(state.exportFileName, findings).toStdString(),
+                  (c.file +
+                   u" ist geschrieben; nicht alles steht darin, wie es hier steht:"
+                   u"\r\n\r\n"_s +
+                   cutOnOpen + u"\r\n"_s + c.ownCut)
+                      .toStdString());
+    }
 }
 
 }  // namespace
