@@ -57,11 +57,13 @@ QStringList helpLines() {
         u"1, 2, 3: Joker   N: Noch einmal"_s,
         u"Bild ab: nächster Schritt   Punkt: Bild schwarz (jede Taste: zurück)   "
         u"F11: Vollbild   Esc: Vollbild verlassen"_s,
-        u"R: Rangliste   K: Anmeldung zeigen   S: Abstimmung schließen   L: Klassenrangliste   "
-        u"(K, S, L im Klassenmodus)"_s,
         u"Weitere Hinweise siehe im 'Handbuch', zu finden in der"_s,
         u"Datei handbuch.html, zu öffnen über den Link „Kwislaro-Handbuch“ oben rechts."_s,
         QString(),
+        // The handbook's two lines keep their place; the keys of the ranking and the class
+        // mode follow them.
+        u"R: Rangliste   K: Anmeldung zeigen   S: Abstimmung schließen   L: Klassenrangliste   "
+        u"(K, S, L im Klassenmodus)"_s,
         QString(),
     };
 }

@@ -229,14 +229,15 @@ TEST_F(FormDesign, GameHelpTextHasItsTwentyThreeLinesWithTheirInnerBlanks) {
     EXPECT_EQ(lines[12], u"50:50      : Zwei falsche Antworten werden ausgeblendet"_s);
     EXPECT_EQ(lines[13], u"Telefon    : Ein (vorher festgelegter) Mitschüler darf helfen"_s);
     EXPECT_FALSE(lines[19].isEmpty());
-    // The three blank lines after the jokers, and one of the three at the end, list the
-    // presenter keys.
+    // The three blank lines after the jokers, and the middle one of the three at the end,
+    // list the presenter keys; the handbook's lines stay where they were.
     EXPECT_EQ(lines[15], u"*Tasten*"_s);
     EXPECT_TRUE(lines[16].startsWith(u"A, B, C, D: Antwort"_s));
     EXPECT_TRUE(lines[17].contains(u"F11: Vollbild"_s));
-    EXPECT_TRUE(lines[18].startsWith(u"R: Rangliste"_s));
-    EXPECT_TRUE(lines[18].contains(u"L: Klassenrangliste"_s));
-    for (int empty : {1, 8, 9, 21, 22}) EXPECT_TRUE(lines[empty].isEmpty()) << empty;
+    EXPECT_TRUE(lines[18].startsWith(u"Weitere Hinweise"_s));
+    EXPECT_TRUE(lines[21].startsWith(u"R: Rangliste"_s));
+    EXPECT_TRUE(lines[21].contains(u"L: Klassenrangliste"_s));
+    for (int empty : {1, 8, 9, 20, 22}) EXPECT_TRUE(lines[empty].isEmpty()) << empty;
 }
 
 TEST_F(FormDesign, EveryControlNameIsUniqueAndEveryMenuItemHasAMenu) {
