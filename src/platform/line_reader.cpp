@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/errors.h"
@@ -75,6 +76,21 @@ QByteArrayView LineReader::readRawLine() {
 
 QString LineReader::readLine() {
     return decodeText(readRawLine(), encoding_);
+}
+
+bool hasLineLongerThan(QByteArrayView bytes, qsizetype limit) {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at < end) {
+        // A line within the limit ends with a CR among its next limit + 1 bytes; the last CR
+        // there is the furthest one can get without passing a long line.
+        const auto window = static_cast<std::size_t>(std::min<qsizetype>(end - at, limit + 1));
+        const void* lastEnd = memrchr(at, '\r', window);
+        if (lastEnd == nullptr) return end - at > limit;
+        at = static_cast<const char*>(lastEnd) + 1;
+        if (at < end && *at == '\n') ++at;
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -43,4 +43,9 @@ class LineReader {
     TextEncoding encoding_ = TextEncoding::windows1252;
 };
 
+// Whether some line of the bytes, split as LineReader splits them, is longer than the limit.
+// A byte-order mark and the bytes after a Ctrl-Z count as well, so it may name a file whose
+// read lines are all shorter, never the other way round.
+bool hasLineLongerThan(QByteArrayView bytes, qsizetype limit);
+
 }  // namespace platform

@@ -53,18 +53,6 @@ QString unencodableCharacters(const QuestionSet& set) {
     return found;
 }
 
-// A text the reader cuts is longer than a question line may be (the shorter of its limits),
-// and so is the line it stands on: a file without such a line has no cut text, and the
-// checker that names the cuts reads only the files that have one.
-bool hasLineLongerThanQuestionLine(const QByteArray& bytes) {
-    static_assert(kQuestionLineLength < kAnswerLength);
-    platform::LineReader reader(bytes);
-    while (!reader.atEnd()) {
-        if (reader.readRawLine().size() > kQuestionLineLength) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 ImportedQuestions readQuestionFileContent(const QByteArray& bytes) {
@@ -99,7 +87,11 @@ ImportedQuestions readQuestionFileContent(const QByteArray& bytes) {
 
 questions::check::Findings readerCuts(const QByteArray& bytes) {
     questions::check::Findings cuts;
-    if (!hasLineLongerThanQuestionLine(bytes)) return cuts;
+    // A text the reader cuts is longer than a question line may be (the shorter of its
+    // limits), and so is the line it stands on: a file without such a line has no cut text,
+    // and the checker that names the cuts reads only the files that have one.
+    static_assert(kQuestionLineLength < kAnswerLength);
+    if (!platform::hasLineLongerThan(bytes, kQuestionLineLength)) return cuts;
     for (const Finding& finding : questions::check::checkQuestionFile(bytes).findings) {
         // The checker's words for what the reader takes of a longer text.
         if (finding.text.contains(QLatin1String("nimmt nur die ersten"))) cuts.append(finding);

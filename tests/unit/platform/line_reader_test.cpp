@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/long_line_scan.h"
 
 namespace {
 
@@ -113,9 +112,8 @@ TEST_F(LineReaderFile, OpenFailuresGiveTheRunTimeNumbers) {
     expectIoError(folder_.path(), "I/O-Fehler 5");
 }
 
-// The scan finds a line longer than the limit exactly where the reader's lines are longer,
-// however the bytes are split into blocks: whole, at any one place, or byte by byte.
-TEST(LongLineScan, FindsWhatTheReaderSplitsAcrossAnyBlocks) {
+// A line longer than the limit is found exactly where the reader's lines are longer.
+TEST(HasLineLongerThan, FindsWhatTheReaderSplits) {
     constexpr qsizetype kLimit = 10;
     const struct {
         QByteArray content;
@@ -139,24 +137,8 @@ TEST(LongLineScan, FindsWhatTheReaderSplitsAcrossAnyBlocks) {
         qsizetype longest = 0;
         while (!reader.atEnd()) longest = std::max(longest, reader.readRawLine().size());
         ASSERT_EQ(longest > kLimit, c.longer) << "the case itself: " << c.content.constData();
-        const auto scanned = [&](const std::vector<qsizetype>& splits) {
-            platform::LongLineScan scan(kLimit);
-            bool found = false;
-            qsizetype from = 0;
-            for (const qsizetype to : splits) {
-                found = scan.add(QByteArrayView(c.content).sliced(from, to - from)) || found;
-                from = to;
-            }
-            return found;
-        };
-        EXPECT_EQ(scanned({c.content.size()}), c.longer) << c.content.constData();
-        std::vector<qsizetype> bytes;
-        for (qsizetype at = 0; at <= c.content.size(); ++at) {
-            EXPECT_EQ(scanned({at, c.content.size()}), c.longer)
-                << c.content.constData() << " split at " << at;
-            if (at > 0) bytes.push_back(at);
-        }
-        EXPECT_EQ(scanned(bytes), c.longer) << c.content.constData() << " byte by byte";
+        EXPECT_EQ(platform::hasLineLongerThan(c.content, kLimit), c.longer)
+            << c.content.constData();
     }
 }
 
