@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "questions/exchange/exchange_question.h"
 #include "questions/exchange/html_text.h"
 #include "questions/exchange/learning_platform_xml.h"
@@ -125,15 +127,40 @@ class XmlWriter {
     }
 
   private:
+    static bool isXmlCharacter(char16_t c) {
+        return (c >= kFirstNonControl && c < kFirstNonCharacter) || c == u'\t' || c == u'\n' ||
+               c == u'\r';
+    }
+
+    void noteLeftOut(char16_t c) {
+        if (leftOut_.isEmpty()) leftOutAt_ = file_.size();
+        if (!leftOut_.contains(QChar(c))) leftOut_.append(QChar(c));
+    }
+
     // Nothing for a character XML holds; otherwise an empty replacement, which leaves it out,
     // and a note of it.
     std::optional<QByteArrayView> leftOutUnlessXml(char16_t c) {
-        const bool xmlCharacter = (c >= kFirstNonControl && c < kFirstNonCharacter) || c == u'\t' ||
-                                  c == u'\n' || c == u'\r';
-        if (xmlCharacter) return std::nullopt;
-        if (leftOut_.isEmpty()) leftOutAt_ = file_.size();
-        if (!leftOut_.contains(QChar(c))) leftOut_.append(QChar(c));
+        if (isXmlCharacter(c)) return std::nullopt;
+        noteLeftOut(c);
         return "";
+    }
+
+    // What HTML text keeps: what XML holds, and a form feed, which the HTML writes as an entity.
+    static bool htmlKeeps(QChar c) { return isXmlCharacter(c.unicode()) || c == u'\f'; }
+
+    // The text without what its HTML cannot hold, taken out before the HTML is made: the
+    // blanks that meet where a character went are HTML's to keep as well. Seldom a copy.
+    QStringView keptForHtml(QStringView text, QString& kept) {
+        if (std::all_of(text.begin(), text.end(), htmlKeeps)) return text;
+        kept.resize(0);
+        for (const QChar c : text) {
+            if (htmlKeeps(c)) {
+                kept.append(c);
+            } else {
+                noteLeftOut(c.unicode());
+            }
+        }
+        return kept;
     }
 
     // Text content: "& < > \"" as entities.
@@ -155,12 +182,9 @@ class XmlWriter {
             return;
         }
         file_.addAscii(kTextStart);
-        file_.add(text, [this, text](qsizetype i) {
-            if (const std::optional<QByteArrayView> html = htmlFor(text, i)) return html;
-            const char16_t c = text[i].unicode();
-            if (c > u'>' && c < kFirstNonCharacter) return std::optional<QByteArrayView>();
-            return leftOutUnlessXml(c);
-        });
+        QString kept;
+        const QStringView html = keptForHtml(text, kept);
+        file_.add(html, [html](qsizetype i) { return htmlFor(html, i); });
         file_.addAscii(kTextEnd);
     }
 

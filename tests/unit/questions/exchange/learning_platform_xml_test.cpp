@@ -184,4 +184,16 @@ TEST(LearningPlatformXmlWriter, LeavesOutWhatXmlCannotHoldAndSaysWhere) {
     }
 }
 
+// The blanks on either side of a character left out meet, and the HTML keeps both.
+TEST(LearningPlatformXmlWriter, BlanksAroundALeftOutCharacterReadBackAsTheyStood) {
+    exchange::QuestionSet set{u"Tiere"_s, u"Frau Meier"_s, {}};
+    set.questions.push_back(question(u"Wer \x01 bellt?"_s, {}, {}, 100, 500,
+                                     {u"1Katze"_s, u"0Hund \x02 Welpe"_s, u"0Maus"_s, u"0Kuh"_s}));
+    const exchange::ImportedQuestions read =
+        readLearningPlatformXml(writeLearningPlatformXml(set).bytes);
+    ASSERT_EQ(read.set.questions.size(), 1U);
+    EXPECT_EQ(read.set.questions[0].FZ1, u"Wer  bellt?"_s);
+    EXPECT_EQ(read.set.questions[0].Antwort[2], u"0Hund  Welpe"_s);
+}
+
 }  // namespace
