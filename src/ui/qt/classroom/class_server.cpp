@@ -1,6 +1,7 @@
 #include "ui/qt/classroom/class_server.h"
 
 #include <QWidget>
+#include <utility>
 
 #include "platform/errors.h"
 #include "ui/qt/classroom/lan_address.h"
@@ -33,13 +34,8 @@ ClassServer::~ClassServer() {
 
 QString ClassServer::start(int port, classroom::ClassSession& session, Clock clock) {
     if (side_) stop();
-    thread_.start();
     side_ = new NetworkSide(*this, handshakeMilliseconds);
-    side_->moveToThread(&thread_);
-    quint16 listening = 0;
-    QMetaObject::invokeMethod(
-        side_, [this, port, &listening] { listening = side_->listen(port); },
-        Qt::BlockingQueuedConnection);
+    const quint16 listening = side_->listen(port);
     if (listening == 0) {
         stop();
         throw classroom::PortUnavailable(port);
@@ -53,16 +49,8 @@ QString ClassServer::start(int port, classroom::ClassSession& session, Clock clo
 void ClassServer::stop() {
     session_ = nullptr;
     port_ = 0;
-    if (side_) {
-        NetworkSide* side = side_;
-        side_ = nullptr;
-        // Its sockets close on their own thread; the thread deletes it as it ends.
-        QMetaObject::invokeMethod(
-            side, [side] { side->closeAll(); }, Qt::BlockingQueuedConnection);
-        side->deleteLater();
-    }
-    thread_.quit();
-    thread_.wait();
+    // Nothing of the session runs inside a socket's signal, so none is on the stack here.
+    delete std::exchange(side_, nullptr);
     if (code_) code_->deleteLater();
 }
 
@@ -101,16 +89,11 @@ void ClassServer::projectorIsStale() {
 }
 
 void ClassServer::send(classroom::ConnectionId connection, const QByteArray& message) {
-    if (!side_) return;
-    NetworkSide* side = side_;
-    QMetaObject::invokeMethod(side,
-                              [side, connection, message] { side->send(connection, message); });
+    if (side_) side_->send(connection, message);
 }
 
 void ClassServer::close(classroom::ConnectionId connection) {
-    if (!side_) return;
-    NetworkSide* side = side_;
-    QMetaObject::invokeMethod(side, [side, connection] { side->close(connection); });
+    if (side_) side_->close(connection);
 }
 
 }  // namespace ui::qt

@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -19,10 +18,9 @@ class NetworkSide;
 class QrCodeView;
 
 // The class mode's server on the teacher's computer: the phone page over HTTP and its
-// WebSocket at /ws, nothing else, and only while the mode is on. The sockets live on a
-// thread of their own, so the game's event loop never watches hundreds of them; what they
-// hear reaches the session here, on the program's thread, as posted events, and the
-// projector is brought up to date at most once a frame however many came.
+// WebSocket at /ws, nothing else, and only while the mode is on. What the sockets hear
+// reaches the session here as posted events, never from inside a socket's own signal, and
+// the projector is brought up to date at most once a frame however many came.
 class ClassServer : public QObject, public classroom::ClassNetwork, private classroom::PhoneLink {
   public:
     // clientArea: where the game window's widgets are, for the QR code over its control.
@@ -43,7 +41,7 @@ class ClassServer : public QObject, public classroom::ClassNetwork, private clas
     // start on.
     int handshakeMilliseconds = 5000;
 
-    // --- from the network thread, as posted events ---
+    // --- from the network side, as posted events ---
     void connected(classroom::ConnectionId connection);
     void received(classroom::ConnectionId connection, const QByteArray& message);
     void disconnected(classroom::ConnectionId connection);
@@ -57,8 +55,7 @@ class ClassServer : public QObject, public classroom::ClassNetwork, private clas
     std::function<QWidget*()> clientArea_;
     classroom::ClassSession* session_ = nullptr;
     Clock now_;
-    QThread thread_;
-    NetworkSide* side_ = nullptr;  // lives on thread_
+    NetworkSide* side_ = nullptr;
     quint16 port_ = 0;
     QTimer refresh_;
     QElapsedTimer sinceRefresh_;

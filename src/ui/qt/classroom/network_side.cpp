@@ -50,15 +50,21 @@ void NetworkSide::acceptWebSockets() {
         peer.heard.start();
         connect(socket, &QWebSocket::pong, this, [this, id] { heardFrom(id); });
         QPointer<ClassServer> server = server_;
-        QMetaObject::invokeMethod(server, [server, id] {
-            if (server) server->connected(id);
-        });
+        QMetaObject::invokeMethod(
+            server,
+            [server, id] {
+                if (server) server->connected(id);
+            },
+            Qt::QueuedConnection);
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, server, id](const QString& text) {
                     heardFrom(id);
-                    QMetaObject::invokeMethod(server, [server, id, bytes = text.toUtf8()] {
-                        if (server) server->received(id, bytes);
-                    });
+                    QMetaObject::invokeMethod(
+                        server,
+                        [server, id, bytes = text.toUtf8()] {
+                            if (server) server->received(id, bytes);
+                        },
+                        Qt::QueuedConnection);
                 });
         // The page sends text only.
         connect(socket, &QWebSocket::binaryMessageReceived, this, [this, id] { close(id); });
@@ -67,9 +73,12 @@ void NetworkSide::acceptWebSockets() {
             if (found == sockets_.end()) return;
             found->second.socket->deleteLater();
             sockets_.erase(found);
-            QMetaObject::invokeMethod(server, [server, id] {
-                if (server) server->disconnected(id);
-            });
+            QMetaObject::invokeMethod(
+                server,
+                [server, id] {
+                    if (server) server->disconnected(id);
+                },
+                Qt::QueuedConnection);
         });
     }
 }
@@ -90,9 +99,12 @@ void NetworkSide::close(classroom::ConnectionId connection) {
     QTimer::singleShot(2000, socket, [socket] { socket->abort(); });
     connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
     QPointer<ClassServer> server = server_;
-    QMetaObject::invokeMethod(server, [server, connection] {
-        if (server) server->disconnected(connection);
-    });
+    QMetaObject::invokeMethod(
+        server,
+        [server, connection] {
+            if (server) server->disconnected(connection);
+        },
+        Qt::QueuedConnection);
 }
 
 void NetworkSide::closeAll() {

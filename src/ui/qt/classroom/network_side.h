@@ -16,8 +16,8 @@ namespace ui::qt {
 class ClassServer;
 class PageServer;
 
-// The class server's network thread: the listener, the page and every phone's socket. It
-// only carries bytes; each message goes to the server on the program's thread.
+// The class server's network side: the listener, the page and every phone's socket. It only
+// carries bytes; each message goes to the server as a posted event.
 class NetworkSide : public QObject {
   public:
     NetworkSide(ClassServer& server, int handshakeMilliseconds);
