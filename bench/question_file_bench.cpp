@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "bench_questions.h"
-#include "silent_load_view.h"
 #include "platform/atomic_writer.h"
 #include "platform/line_reader.h"
 #include "questions/question_data.h"
@@ -17,13 +16,14 @@
 #include "questions/question_file_writer.h"
 #include "questions/question_import.h"
 #include "questions/question_load_view.h"
+#include "support/silent_load_view.h"
 
 namespace {
 
 using bench::kQuestions;
 using bench::questionFile;
 
-using bench::SilentLoadView;
+using test_support::SilentLoadView;
 
 void BM_Baseline_SplitRawLines(benchmark::State& state) {
     const QByteArray& content = questionFile();

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "bench_questions.h"
-#include "silent_load_view.h"
 #include "check_command.h"
 #include "platform/errors.h"
 #include "platform/line_reader.h"
 #include "platform/text_codec.h"
 #include "questions/question_file_reader.h"
+#include "support/silent_load_view.h"
 #include "window_harness.h"
 
 namespace {
@@ -163,7 +163,7 @@ void runRefusal(benchmark::State& state, bool shortSections) {
     QTemporaryDir folder;
     const QString path = manySectionsFile(folder, 1000000, shortSections);
     auto data = std::make_unique<QuestionData>();
-    bench::SilentLoadView view;
+    test_support::SilentLoadView view;
     const long before = peakResidentKilobytes();
     for (auto _ : state) {
         data->resetStoreToBlank();

@@ -3,20 +3,9 @@
 #include <cstdlib>
 
 #include "questions/question_data.h"
-#include "questions/question_load_view.h"
+#include "support/silent_load_view.h"
 
 namespace fuzz_support {
-
-// A window that shows nothing.
-class SilentLoadView : public QuestionLoadView {
-  public:
-    void setStandardCaption() override {}
-    void appendTopicToCaption(const QString&) override {}
-    void showAuthor(const QString&) override {}
-    void reportMissingFile(const QString&) override {}
-    void reportFaultyQuestion(std::int32_t) override {}
-    void finishLoad(std::int32_t) override {}
-};
 
 // One store for all runs, as in the program, where loads follow each other.
 inline QuestionData& sharedQuestionData() {

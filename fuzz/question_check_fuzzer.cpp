@@ -12,7 +12,7 @@
 
 namespace {
 
-class FaultNoting : public fuzz_support::SilentLoadView {
+class FaultNoting : public test_support::SilentLoadView {
   public:
     void reportFaultyQuestion(std::int32_t) override { faulty = true; }
     bool faulty = false;

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     QuestionData& data = fuzz_support::sharedQuestionData();
-    fuzz_support::SilentLoadView view;
+    test_support::SilentLoadView view;
     data.questionCount = 0;
     data.remainingCount = 0;
     platform::LineReader reader(

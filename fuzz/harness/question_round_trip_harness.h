@@ -13,18 +13,13 @@
 #include "questions/question_data.h"
 #include "questions/question_file_reader.h"
 #include "questions/question_file_writer.h"
-#include "questions/question_load_view.h"
+#include "support/silent_load_view.h"
 
 namespace fuzz_support {
 
-class QuietLoadView : public QuestionLoadView {
+class QuietLoadView : public test_support::SilentLoadView {
   public:
-    void setStandardCaption() override {}
-    void appendTopicToCaption(const QString&) override {}
-    void showAuthor(const QString&) override {}
-    void reportMissingFile(const QString&) override {}
     void reportFaultyQuestion(std::int32_t) override { questionError = true; }
-    void finishLoad(std::int32_t) override {}
     bool questionError = false;
 };
 

@@ -2,9 +2,10 @@
 
 #include "questions/question_load_view.h"
 
-namespace bench {
+namespace test_support {
 
-// A load that shows nothing: the benchmarks time the reading alone.
+// A load that shows nothing, for the benchmarks and fuzzers that time or stress the
+// reading alone; override what a caller wants to note.
 class SilentLoadView : public QuestionLoadView {
   public:
     void setStandardCaption() override {}
@@ -15,4 +16,4 @@ class SilentLoadView : public QuestionLoadView {
     void finishLoad(std::int32_t) override {}
 };
 
-}  // namespace bench
+}  // namespace test_support
