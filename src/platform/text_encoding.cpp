@@ -135,28 +135,32 @@ void appendUnencodableCharacters(QStringView text, TextEncoding encoding, QStrin
     const qsizetype size = text.size();
     const bool utf8 = isUtf8(encoding);
     // Blocks of ASCII and Latin-1's letters, the bulk of any text, fit both encodings and
-    // pass at once: a loop without an early exit, which the compiler runs over many units.
+    // pass at once. A block that holds another character is looked at unit by unit, and the
+    // next block is tried whole again.
     constexpr qsizetype kBlock = 16;
     qsizetype i = 0;
-    for (; i + kBlock <= size; i += kBlock) {
-        bool beyond = false;
-        for (qsizetype k = 0; k < kBlock; ++k) beyond |= !fitsBothEncodings(units[i + k]);
-        if (beyond) break;
-    }
-    for (; i < size; ++i) {
-        const char16_t unit = units[i];
-        if (fitsBothEncodings(unit)) continue;
-        // UTF-8 holds every character but a lone surrogate; the code page its own.
-        if (utf8 ? !QChar::isSurrogate(unit) : windows1252Holds(unit)) continue;
-        const bool pair =
-            QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(units[i + 1]);
-        if (pair && utf8) {
-            ++i;
+    while (i < size) {
+        bool fits = i + kBlock <= size;
+        for (qsizetype k = 0; fits && k < kBlock; ++k) fits = fitsBothEncodings(units[i + k]);
+        if (fits) {
+            i += kBlock;
             continue;
         }
-        const QStringView character = text.sliced(i, pair ? 2 : 1);
-        if (!found.contains(character)) found += character;
-        i += character.size() - 1;
+        for (const qsizetype end = std::min(i + kBlock, size); i < end; ++i) {
+            const char16_t unit = units[i];
+            if (fitsBothEncodings(unit)) continue;
+            // UTF-8 holds every character but a lone surrogate; the code page its own.
+            if (utf8 ? !QChar::isSurrogate(unit) : windows1252Holds(unit)) continue;
+            const bool pair =
+                QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(units[i + 1]);
+            if (pair && utf8) {
+                ++i;
+                continue;
+            }
+            const QStringView character = text.sliced(i, pair ? 2 : 1);
+            if (!found.contains(character)) found += character;
+            i += character.size() - 1;
+        }
     }
 }
 

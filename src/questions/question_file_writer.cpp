@@ -39,23 +39,21 @@ class FileBytes {
     // In the file's encoding.
     void text(QStringView value) {
         if (utf8_) return raw(value.toUtf8());
-        char* out = bytes_.data() + used_;
-        const char16_t* units = value.utf16();
-        const qsizetype size = value.size();
-        for (qsizetype i = 0; i < size;) {
-            const char16_t unit = units[i];
-            if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
-                *out++ = static_cast<char>(unit);
-                ++i;
+        windows1252<false>(value);
+    }
+    // An answer in its file form, each CR LF one TAB; says whether the answer held a TAB.
+    bool answer(QStringView value) {
+        if (utf8_) {
+            const bool tab = value.contains(u'\t');
+            // Most answers hold no line break, and a search for CR alone is cheap.
+            if (!value.contains(u'\r')) {
+                text(value);
             } else {
-                // Never more bytes than units, which is what reserveFor counted on.
-                const platform::EncodedCharacter encoded =
-                    platform::encodeWindows1252At(units, size, i);
-                *out++ = encoded.byte;
-                i += encoded.units;
+                writeLineBreaksAsTabs(value, [this](QStringView piece) { text(piece); });
             }
+            return tab;
         }
-        used_ = out - bytes_.data();
+        return windows1252<true>(value);
     }
     QByteArray take() {
         bytes_.truncate(used_);
@@ -63,13 +61,64 @@ class FileBytes {
     }
 
   private:
+    static constexpr qsizetype kBlock = 16;
+
+    // ASCII and Latin-1's letters are their own byte in the code page; in an answer, the
+    // control characters are looked at one by one, for its CR LF and TAB.
+    template <bool kAnswer>
+    static bool isOwnByte(char16_t unit) {
+        const bool plain = kAnswer ? unit >= 0x20 && unit < 0x80 : unit < 0x80;
+        return plain || (unit >= 0xA0 && unit <= 0xFF);
+    }
+
+    // Blocks of characters that are their own byte, the bulk of any text, go in with one
+    // test a block. Every other character is encoded alone, never into more bytes than units, which
+    // is what reserveFor counted on. Says whether an answer held a TAB.
+    template <bool kAnswer>
+    bool windows1252(QStringView value) {
+        char* out = bytes_.data() + used_;
+        const char16_t* units = value.utf16();
+        const qsizetype size = value.size();
+        bool tab = false;
+        qsizetype i = 0;
+        while (i < size) {
+            bool plain = i + kBlock <= size;
+            for (qsizetype k = 0; plain && k < kBlock; ++k)
+                plain = isOwnByte<kAnswer>(units[i + k]);
+            if (plain) {
+                for (qsizetype k = 0; k < kBlock; ++k) out[k] = static_cast<char>(units[i + k]);
+                out += kBlock;
+                i += kBlock;
+                continue;
+            }
+            for (const qsizetype end = std::min(i + kBlock, size); i < end;) {
+                const char16_t unit = units[i];
+                if (isOwnByte<kAnswer>(unit)) {
+                    *out++ = static_cast<char>(unit);
+                    ++i;
+                } else if (kAnswer && unit == u'\r' && i + 1 < size && units[i + 1] == u'\n') {
+                    *out++ = '\t';
+                    i += 2;
+                } else {
+                    tab = tab || unit == u'\t';
+                    const platform::EncodedCharacter encoded =
+                        platform::encodeWindows1252At(units, size, i);
+                    *out++ = encoded.byte;
+                    i += encoded.units;
+                }
+            }
+        }
+        used_ = out - bytes_.data();
+        return tab;
+    }
+
     bool utf8_;
     qsizetype bytesPerUnit_;
     QByteArray bytes_;
     qsizetype used_ = 0;
 };
 
-constexpr const char* kAnswerKeys[] = {"Antwort_1=", "Antwort_2=", "Antwort_3=", "Antwort_4="};
+constexpr QByteArrayView kAnswerKeys[] = {"Antwort_1=", "Antwort_2=", "Antwort_3=", "Antwort_4="};
 
 qsizetype sectionSizeBound(const Frage& question) {
     qsizetype characters = 11 * kLongestKeyAndLineEnd + 3 * kLongestNumber;
@@ -90,7 +139,9 @@ void writeHeader(FileBytes& out, const QuestionData& data) {
     out.raw("\r\n\r\n");
 }
 
-void writeSection(FileBytes& out, int position, const Frage& question) {
+// Turning CR LF into TAB and every TAB back into CR LF leaves the CR LF as they were and makes
+// a line break of each TAB an answer held: the store reads as the file it was saved to.
+void writeSection(FileBytes& out, int position, Frage& question) {
     out.reserveFor(sectionSizeBound(question));
     out.raw("[");
     out.number(position);
@@ -107,13 +158,8 @@ void writeSection(FileBytes& out, int position, const Frage& question) {
     out.lineEnd();
     for (int k = 1; k <= Answers::kCount; ++k) {
         out.raw(kAnswerKeys[k - 1]);
-        const QString& answer = question.Antwort[k];
-        // Most answers hold no line break, and a search for CR alone is cheap.
-        if (!answer.contains(u'\r')) {
-            out.text(answer);
-        } else {
-            writeLineBreaksAsTabs(answer, [&out](QStringView piece) { out.text(piece); });
-        }
+        QString& answer = question.Antwort[k];
+        if (out.answer(answer)) answer = TabsToLineBreaks(std::move(answer));
         out.lineEnd();
     }
     out.lineEnd();
@@ -180,11 +226,6 @@ QByteArray writeQuestionsIn(QuestionData& data) {
     for (int position = 1; position <= last; ++position) {
         Frage& question = data.questionStore.at(position);
         writeSection(out, position, question);
-        // Turning CR LF into TAB and every TAB back into CR LF leaves the CR LF as they were
-        // and makes a line break of each TAB the answer held.
-        for (QString& answer : question.Antwort) {
-            if (answer.contains(u'\t')) answer = TabsToLineBreaks(std::move(answer));
-        }
     }
     return out.take();
 }

@@ -60,6 +60,22 @@ TEST(TextEncoding, ReportsEachCharacterTheEncodingCannotHoldOnce) {
               QString());
 }
 
+// Long texts pass in blocks: a character at any place of a block, or two blocks apart, is found.
+TEST(TextEncoding, FindsCharactersAtEveryPlaceOfALongText) {
+    for (int at = 0; at < 40; ++at) {
+        const QString before(at, u'a');
+        const QString after(40 - at, u'b');
+        const QString text = before + QStringLiteral("Ł") + after + QStringLiteral("€😀") + before;
+        EXPECT_EQ(platform::unencodableCharacters(text, TextEncoding::windows1252),
+                  QStringLiteral("Ł😀"))
+            << at;
+        EXPECT_EQ(
+            platform::unencodableCharacters(before + QChar(0xDC00) + after, TextEncoding::utf8),
+            QString(QChar(0xDC00)))
+            << at;
+    }
+}
+
 TEST(TextEncoding, Windows1252HoldsWhatItsBytesDecodeToAndNothingElse) {
     for (int byte = 0; byte < 256; ++byte) {
         const QString character = platform::decodeWindows1252(QByteArray(1, char(byte)));

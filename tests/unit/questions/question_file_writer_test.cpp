@@ -136,6 +136,43 @@ TEST_F(Writer, OnlyAWholeCrLfOfAnAnswerBecomesATab) {
     EXPECT_TRUE(bytes.contains("\r\nAntwort_2=0a\tb\r\t\nc\n\r\r\n")) << bytes.constData();
 }
 
+// Long texts are written in blocks: each kind of character at every place of one, in a question
+// line and in an answer, where CR LF is a TAB.
+TEST_F(Writer, WritesEveryCharacterAtEveryPlaceOfALongText) {
+    const char16_t loneHigh[] = {0xD800};
+    const struct {
+        QString character;
+        QByteArray line;
+        QByteArray answer;
+    } cases[] = {
+        {QStringLiteral("ä"), "\xe4", "\xe4"},
+        {QStringLiteral("€"), "\x80", "\x80"},
+        {QStringLiteral("Ω"), "?", "?"},
+        {QStringLiteral("😀"), "?", "?"},
+        {QString(reinterpret_cast<const QChar*>(loneHigh), 1), "?", "?"},
+        {QStringLiteral("\r\n"), "\r\n", "\t"},
+        {QStringLiteral("\t"), "\t", "\t"},
+        {QStringLiteral("\x01"), "\x01", "\x01"},
+    };
+    data.questionCount = 1;
+    for (const auto& [character, line, answer] : cases) {
+        for (int at = 0; at < 36; ++at) {
+            const QString before(at, u'a');
+            const QString after(36 - at, u'b');
+            data.questionStore.at(1).FZ1 = before + character + after;
+            data.questionStore.at(1).Antwort[2] = u'0' + before + character + after;
+            const QByteArray written = writeQuestions(data);
+            const QByteArray bytesBefore(at, 'a');
+            const QByteArray bytesAfter(36 - at, 'b');
+            EXPECT_TRUE(written.contains("\r\nFZ1=" + bytesBefore + line + bytesAfter + "\r\n"))
+                << at << " " << line.toHex().constData();
+            EXPECT_TRUE(
+                written.contains("\r\nAntwort_2=0" + bytesBefore + answer + bytesAfter + "\r\n"))
+                << at << " " << answer.toHex().constData();
+        }
+    }
+}
+
 // "Ã¤" in Windows-1252 is the UTF-8 of "ä": written so, the file would read back as other text.
 TEST_F(Writer, TextWhoseBytesWouldReadAsUtf8IsWrittenInUtf8WithItsMark) {
     data.topic = QStringLiteral("Ã¤rger");
