@@ -17,8 +17,7 @@ ImportedQuestions readGift(const QByteArray& bytes);
 // Every question in "[html]" text, the prize range in a comment before it.
 ExportedQuestions writeGift(const QuestionSet& set);
 
-// The GIFT escapes of "\ ~ = # { } :" and back; "\n" reads as a line break.
-QString giftEscaped(QStringView text);
+// A GIFT text without its escapes of "\ ~ = # { } :"; "\n" reads as a line break.
 QString giftUnescaped(QStringView text);
 
 // GIFT's escape of one of "\ ~ = # { } :", nothing for every other character.

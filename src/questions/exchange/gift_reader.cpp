@@ -264,19 +264,6 @@ QString giftUnescaped(QStringView text) {
     return plain;
 }
 
-QString giftEscaped(QStringView text) {
-    QString escaped;
-    escaped.reserve(text.size() + text.size() / 8);
-    for (const QChar c : text) {
-        if (const std::optional<QByteArrayView> escape = giftEscapeFor(c.unicode())) {
-            escaped.append(QLatin1StringView(*escape));
-        } else {
-            escaped.append(c);
-        }
-    }
-    return escaped;
-}
-
 ImportedQuestions readGift(const QByteArray& bytes) {
     ImportedQuestions result;
     GiftReader(result).read(bytes);

@@ -203,19 +203,4 @@ std::optional<QByteArrayView> htmlForMarkupOrBlank(QStringView text, qsizetype i
     }
 }
 
-QString plainTextToHtml(QStringView text) {
-    QString html;
-    html.reserve(text.size() + text.size() / 8);
-    // Runs that need nothing go in whole; most texts are one such run.
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const std::optional<QByteArrayView> replacement = htmlFor(text, i);
-        if (!replacement) continue;
-        html.append(text.sliced(runStart, i - runStart)).append(QLatin1StringView(*replacement));
-        runStart = i + 1;
-    }
-    html.append(text.sliced(runStart));
-    return html;
-}
-
 }  // namespace exchange

@@ -44,8 +44,4 @@ inline std::optional<QByteArrayView> htmlFor(QStringView text, qsizetype i) {
     return htmlForMarkupOrBlank(text, i);
 }
 
-// Plain text as HTML that htmlToPlainText gives back unchanged: "& < > \"" as entities, a
-// line break as "<br>", and every blank that HTML would swallow as "&nbsp;".
-QString plainTextToHtml(QStringView text);
-
 }  // namespace exchange

@@ -15,6 +15,19 @@ using exchange_test::findingTexts;
 using exchange_test::fixture;
 using exchange_test::question;
 
+// A text with GIFT's escapes, the way the writer puts it down through exchange::giftEscapeFor.
+QString giftEscaped(QStringView text) {
+    QString escaped;
+    for (const QChar c : text) {
+        if (const std::optional<QByteArrayView> escape = exchange::giftEscapeFor(c.unicode())) {
+            escaped.append(QLatin1StringView(*escape));
+        } else {
+            escaped.append(c);
+        }
+    }
+    return escaped;
+}
+
 TEST(GiftReader, TakesTheMultipleChoiceOfAPlatformExportAndNamesEverythingElse) {
     const exchange::ImportedQuestions imported = readGift(fixture("platform_export.gift"));
     EXPECT_EQ(imported.set.topic, u"Erdkunde");
@@ -105,7 +118,7 @@ TEST(GiftReader, ReadsAFileInTheOldWindowsCodePageWithAWarning) {
 }
 
 TEST(GiftEscapes, GoBothWays) {
-    EXPECT_EQ(exchange::giftEscaped(u"a=b~c#d{e}f:g\\h"), u"a\\=b\\~c\\#d\\{e\\}f\\:g\\\\h");
+    EXPECT_EQ(giftEscaped(u"a=b~c#d{e}f:g\\h"), u"a\\=b\\~c\\#d\\{e\\}f\\:g\\\\h");
     EXPECT_EQ(exchange::giftUnescaped(u"a\\=b\\~c\\#d\\{e\\}f\\:g\\\\h\\nz\\q"),
               u"a=b~c#d{e}f:g\\h\nz\\q");
 }

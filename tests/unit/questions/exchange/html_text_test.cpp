@@ -10,7 +10,21 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using exchange::htmlToPlainText;
-using exchange::plainTextToHtml;
+
+// Plain text as HTML the way the writers put it down, character by character through
+// exchange::htmlFor: "& < > \"" as entities, a line break as "<br>", and every blank that
+// HTML would swallow as "&nbsp;".
+QString plainTextToHtml(QStringView text) {
+    QString html;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (const std::optional<QByteArrayView> replacement = exchange::htmlFor(text, i)) {
+            html.append(QLatin1StringView(*replacement));
+        } else {
+            html.append(text[i]);
+        }
+    }
+    return html;
+}
 
 struct HtmlCase {
     const char* html;
