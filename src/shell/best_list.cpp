@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <cerrno>
 #include <optional>
 
@@ -24,7 +23,7 @@ const QString BestList::kSavingCaption = QStringLiteral("Bestenliste wird gespei
 
 namespace {
 
-constexpr qint64 kLargestListFile = 64 * 1024;
+constexpr qint64 kLargestListFile = qint64{64} * 1024;
 
 Control& listControl(const forms::Form1Controls& form1) {
     return form1.Gewinnerliste;
@@ -81,6 +80,23 @@ void removeProbe(const QString& path, std::chrono::milliseconds patience) {
     }
 }
 
+// A share's client may answer "no such file" from its cache for a while after it last
+// looked, even once another computer has made the file (and may not honour "create only if
+// new" either): a file found missing is looked for again until such an answer has expired.
+// lookAgain looks and says whether the file still is missing; on a local folder the first
+// answer holds.
+template <typename LookAgain>
+bool stillMissingOnceCacheExpired(const QString& file, LookAgain lookAgain) {
+    const auto lookUntil = std::chrono::steady_clock::now() +
+                           platform::missingAnswerLifetime(QFileInfo(file).absolutePath());
+    bool missing = true;
+    while (missing && std::chrono::steady_clock::now() < lookUntil) {
+        platform::pauseBeforeRetry();
+        missing = lookAgain();
+    }
+    return missing;
+}
+
 // The file's bytes; nothing when it cannot be opened in any attempt. Another computer may
 // hold the file for a moment, so a failed open is tried again at once.
 std::optional<QByteArray> readListFile(const QString& path) {
@@ -128,17 +144,10 @@ DropDown BestList::PrepareBestListFile(const QString& folder, Settings& settings
 void BestList::createBlankListFile(const QString& listFile,
                                    const forms::Form1Controls& form1) const {
     // Another copy starting at the same moment may have saved a name meanwhile: the blank
-    // list goes only where there is still no file, and only under the lock. A share's
-    // client may answer "no such file" from its cache for a while after it last looked
-    // (and may not honour "create only if new" either): it is asked again only once such an
-    // answer has expired.
+    // list goes only where there is still no file, and only under the lock.
     BestListLock lock(listFile, lockWait, staleLockTime);
     if (!lock.held() || !isMissing(listFile)) return;
-    const auto lifetime = platform::missingAnswerLifetime(QFileInfo(listFile).absolutePath());
-    if (lifetime.count() > 0) {
-        QThread::msleep(static_cast<unsigned long>(lifetime.count()));
-        if (!isMissing(listFile)) return;
-    }
+    if (!stillMissingOnceCacheExpired(listFile, [&] { return isMissing(listFile); })) return;
     ResetBestList(form1);
     save(listFile, form1, [&] { return lock.confirm(); });
 }
@@ -250,15 +259,13 @@ bool BestList::save(const QString& listFile, const forms::Form1Controls& form1,
 bool BestList::saveWithPending(BestListLock& lock, const QString& line, Settings& settings,
                                const forms::Form1Controls& form1, DropDown& dropDown) {
     LoadOutcome before = loadList(settings, form1);
-    // A share's client may go on answering "no such file" for a moment after another
-    // computer made the file: a missing list is looked for again before it counts as gone.
-    const auto lookUntil =
-        std::chrono::steady_clock::now() +
-        platform::missingAnswerLifetime(QFileInfo(settings.bestListFile).absolutePath());
-    while (before.source == ListSource::Missing && std::chrono::steady_clock::now() < lookUntil) {
-        platform::pauseBeforeRetry();
-        dropDown = dropDown || before.dropDown;
-        before = loadList(settings, form1);
+    // A missing list is looked for again before it counts as gone.
+    if (before.source == ListSource::Missing) {
+        stillMissingOnceCacheExpired(settings.bestListFile, [&] {
+            dropDown = dropDown || before.dropDown;
+            before = loadList(settings, form1);
+            return before.source == ListSource::Missing;
+        });
     }
     dropDown = dropDown || before.dropDown;
     // Only a list read from the file is saved over it: neither one that could not be read,
